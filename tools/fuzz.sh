@@ -36,8 +36,16 @@ run() {
   TOLV_FUZZ_SEED_DIR="$out/seeds/$t" "$bin" -runs=0 >/dev/null 2>&1 || true
   local dirs=("$out/corpus/$t" "$out/seeds/$t")
   [ -d "$root/tests/fuzz/regressions/$t" ] && dirs+=("$root/tests/fuzz/regressions/$t")
-  exec "$bin" "${dirs[@]}" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 \
-    -print_final_stats=1 -artifact_prefix="$out/artifacts/$t/" >"$out/logs/$t.log" 2>&1
+  # libFuzzer cuts every input at 1 MiB unless given a max_len. The stage targets' seeds carry the
+  # shipped 2.5 MB location file and the sanitizer build's ctest replays only every second of them,
+  # so a target with larger inputs takes its largest as max_len and every seed runs whole here; its
+  # mutations may then grow as large, which costs executions within the same bounded time, not
+  # time. The slowest whole stage seed takes a tenth of a second, far within the timeout.
+  local len=() largest
+  largest=$(find "${dirs[@]:1}" -type f -printf '%s\n' | sort -n | tail -1)
+  [ "${largest:-0}" -gt 1048576 ] && len=(-max_len="$largest")
+  exec "$bin" "${dirs[@]}" "${len[@]}" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 \
+    -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$out/artifacts/$t/" >"$out/logs/$t.log" 2>&1
 }
 
 echo "== fuzzing ${#targets[@]} targets, ${secs} s each, ${jobs} at a time"

@@ -5,7 +5,9 @@
 //   tolv_stages <source root> <output folder>
 //
 // The named variables are read from the source root's "gm/__orgmix.txt"; the stage is written to
-// <output folder>/Maps. The random generator is seeded before every step that draws from it, so
+// <output folder>/Maps as the game saves one: a stage already there is kept as its "_bak" files, or
+// stays as it was when the save fails (the target stages copies only the two parts into the source
+// tree). The random generator is seeded before every step that draws from it, so
 // every run writes the same bytes.
 #include <unistd.h>
 
@@ -94,8 +96,6 @@ int main(int argc, char** argv) {
   }
   StageReq.EtapLocationNom = 1;
   const std::string name = (out / "Maps" / "test.etp").string();
-  for (const std::string& f : {name, name + "01", name + "_bak", name + "01_bak"})
-    std::remove(f.c_str());
   if (!Etap_Save(name)) {
     fprintf(stderr, "tolv_stages: %s not written: %s (%s)\n", name.c_str(),
             StageReq.EtapFail.name.c_str(), StageReq.EtapFail.why.c_str());
