@@ -179,7 +179,9 @@ void SetMinimised(bool on) {
 // size: it then draws past its buffers and ends the process. It is made to ask at once instead (a
 // read of one pixel asks), right after the server has said that the window still stands, and not
 // after the next frame's update, which left another client all that time to destroy it. A window
-// found destroyed ends the run as by its close, and nothing draws into it again.
+// found destroyed ends the run as by its close, and nothing draws into it again. Only that renderer
+// needs it: on a hardware driver the read would wait for every queued command, and the sync is a
+// round trip to the server each frame; a destroyed window there ends the run from the event pump.
 void CheckWindowAfterSwap() {
   XSync(gX.dpy, False);
   XEvent ev;
@@ -330,6 +332,7 @@ PlatCreateResult X11_CreateWindow(int x, int y, int w, int h, const char* captio
     return PLAT_CREATE_MAKECURRENT;
   }
   Plat_KeepGlDriverLoaded();
+  gX.window.checkAfterSwap = Plat_IsSoftwareRenderer((const char*)glGetString(GL_RENDERER));
   memset(gX.input.vkHeld, 0, sizeof gX.input.vkHeld);
   gX.input.altGrHeld = false;
   gX.window.mapped = false;
@@ -430,7 +433,7 @@ void X11_WindowRect(int* x, int* y, int* w, int* h) {
 int X11_SwapBuffers() {
   if (!gX.window.win || gX.window.winGone) return 0;
   glXSwapBuffers(gX.dpy, gX.window.win);  // GLX reports no failure here
-  CheckWindowAfterSwap();
+  if (gX.window.checkAfterSwap) CheckWindowAfterSwap();
   return 1;
 }
 

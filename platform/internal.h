@@ -50,6 +50,7 @@ extern PlatState gPlat;
 // A log line through gPlat.log; nothing when the hook is unset.
 void Plat_Log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void Plat_KeepGlDriverLoaded();  // after a GL context is made: its driver is never unloaded
+bool Plat_IsSoftwareRenderer(const char* renderer);  // GL_RENDERER of Mesa's software ones, or null
 
 // ---- x11 backend: the window and its events (backend_x11.cpp) ----
 int X11_Init();

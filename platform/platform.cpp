@@ -376,3 +376,14 @@ static int KeepDriverLoaded(dl_phdr_info* info, size_t, void*) {
 }
 
 void Plat_KeepGlDriverLoaded() { dl_iterate_phdr(KeepDriverLoaded, nullptr); }
+
+// Mesa's software renderers name themselves in GL_RENDERER; "Mesa" alone is every Mesa driver's
+// vendor, hardware ones too, and "LLVM" is also in the name of hardware drivers built with it. A
+// renderer that does not say what it is is taken for one of them.
+bool Plat_IsSoftwareRenderer(const char* renderer) {
+  if (!renderer) return true;
+  static const char* const kSoftware[] = {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"};
+  for (const char* name : kSoftware)
+    if (strcasestr(renderer, name)) return true;
+  return false;
+}

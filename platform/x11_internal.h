@@ -35,9 +35,10 @@ struct X11Window {
   XIC ic;
   Cursor blank;
   bool mapped;
-  bool minimised;  // unmapped, iconic or hidden: the size message said so
-  bool focused;    // the focus message said so
-  bool winGone;    // another client destroyed the window: never drawn into or destroyed again
+  bool minimised;       // unmapped, iconic or hidden: the size message said so
+  bool focused;         // the focus message said so
+  bool winGone;         // another client destroyed the window: never drawn into or destroyed again
+  bool checkAfterSwap;  // Mesa's software renderer draws it: see CheckWindowAfterSwap
 };
 
 // The keyboard as the window hears it (backend_x11.cpp).

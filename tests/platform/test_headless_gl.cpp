@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/internal.h"
 #include "platform/platform.h"
 
 TEST(HeadlessGl, ClearAndReadBackRoundTrip) {
@@ -73,4 +74,23 @@ TEST(HeadlessGl, WindowPbufferHasTheClientSize) {
   Plat_SwapBuffers();  // without a window: nothing, no crash
   EXPECT_EQ(Plat_FrameCount(), 1);
   Plat_Shutdown();
+}
+
+// The window is checked after each swap only where Mesa's software renderer draws it.
+TEST(HeadlessGl, OnlyMesasSoftwareRenderersAreCheckedAfterASwap) {
+  struct Row {
+    const char* renderer;
+    bool software;
+  } rows[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Software Rasterizer", true},
+      {"Mesa DRI swrast", true},
+      {nullptr, true},  // says nothing: kept checked
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"AMD Radeon RX 6600 (navi23, LLVM 15.0.7, DRM 3.49, 6.1.0-18-amd64)", false},
+      {"NVIDIA GeForce GTX 1080/PCIe/SSE2", false},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(Plat_IsSoftwareRenderer(r.renderer), r.software) << (r.renderer ? r.renderer : "null");
 }
