@@ -717,11 +717,13 @@ void LimitFileSize(rlim_t limit) {
   setrlimit(RLIMIT_FSIZE, &cut);
 }
 
-// A stream of FileOpenBak (kFileBakMove) whose write fails part-way: FileCloseBak's answer.
-int ByStreamPastTheLimit(const std::string& name, const std::string& big) {
+// A stream of FileOpenBak (kFileBakMove) whose write fails part-way: FileCloseBak's answer. With
+// bakGoes, another program removes the backup meanwhile.
+int ByStreamPastTheLimit(const std::string& name, const std::string& big, bool bakGoes = false) {
   std::string n = name;
   FILE* f = FileOpenBak(n, "", kFileBakMove, kFileBakWrite);
   if (!f) return -1;
+  if (bakGoes) unlink((name + "_bak").c_str());
   LimitFileSize(50);
   std::fwrite(big.data(), 1, big.size(), f);
   return FileCloseBak(f, n);
@@ -732,16 +734,18 @@ int ByStreamPastTheLimit(const std::string& name, const std::string& big) {
 // A file written in place (it has a second hard link) whose write fails part-way gets its old
 // content back and says so, its copy gone: a file written whole, a pair of saves whose second file
 // fails after the first was written, and a stream of FileOpenBak, whose backup keeps the old content.
-// A file that a stream replaced by a rename gets its old file back under its name, no backup left.
-// Each runs in a child process, under a file size limit.
+// A file that a stream replaced by a rename gets its old file back, and its older backup; where the
+// backup went meanwhile, the message says that the old content is lost. Each runs in a child process,
+// under a file size limit.
 TEST(FileSave, AWriteInPlaceThatFailsPartWayPutsTheOldContentBack) {
   const fs::path folder = fs::absolute("wp");
   const std::string big(100, 'x');
   const struct {
     const char* what;
     int (*save)(const std::string& big);
-    const char* said;    // the failure, as a message says it
-    const char* backup;  // the file whose backup now holds its old content; or null
+    const char* said;            // the failure, as a message says it
+    const char* backup;          // the file whose backup now holds its old content; or null
+    const char* part = nullptr;  // the file left part-written
   } cases[] = {
       {"a file written whole",
        [](const std::string& big) {
@@ -763,6 +767,11 @@ TEST(FileSave, AWriteInPlaceThatFailsPartWayPutsTheOldContentBack) {
       {"a stream of FileOpenBak, the file replaced by a rename",
        [](const std::string& big) { return ByStreamPastTheLimit("wp/c", big); },
        "wp/c (File too large, written back as it was)", nullptr},
+      {"a stream of FileOpenBak, the old file taken from the backup's name meanwhile",
+       [](const std::string& big) { return ByStreamPastTheLimit("wp/c", big, true); },
+       "wp/c (File too large, the file is part-written: its old content is lost (wp/c_bak was "
+       "replaced meanwhile))",
+       nullptr, "c"},
   };
   for (const auto& c : cases) {
     Clear({"wp", "wp_said.txt"});
@@ -770,6 +779,7 @@ TEST(FileSave, AWriteInPlaceThatFailsPartWayPutsTheOldContentBack) {
     WriteAll("wp/b", "b old");
     WriteAll("wp/b_bak", "b older");
     WriteAll("wp/c", "c old");  // its only name
+    WriteAll("wp/c_bak", "c older");
     fs::create_directory("wp/links");
     fs::create_hard_link("wp/a", "wp/links/a");
     fs::create_hard_link("wp/b", "wp/links/b");
@@ -788,6 +798,7 @@ TEST(FileSave, AWriteInPlaceThatFailsPartWayPutsTheOldContentBack) {
     EXPECT_EQ(ReadAll("wp_said.txt"), "0 " + std::string(c.said)) << c.what;
     auto want = before;
     if (c.backup) want[std::string(c.backup) + "_bak"] = before.at(c.backup);
+    if (c.part) want[c.part] = big.substr(0, 50) + " 420";  // to the limit, its mode (0644) kept
     EXPECT_EQ(Tree(folder), want) << c.what;
   }
 }
