@@ -2,6 +2,9 @@
 // open), whole-file reads, text helpers and the directory stack.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -46,6 +49,17 @@ struct FailingOpen {
   FailingOpen() { Files.OpenFd = FailOpen; }
   ~FailingOpen() { Files.OpenFd = real; }
 };
+
+// Marks the file at p append-only (on) or not, as chattr does: false where that cannot be done.
+bool SetAppendOnly(const char* p, bool on) {
+  const int fd = open(p, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  int flags = 0;
+  bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;  // EBADF where the open failed
+  flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+  ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  close(fd);
+  return ok;
+}
 
 std::string Cwd() {
   char buf[PATH_MAX];
@@ -107,23 +121,30 @@ TEST(FileOpenBak, Policy3WithoutBackupDoesNotOpen) {
 }
 
 TEST(FileOpenBak, OtherPoliciesRefuseAnExistingFileUnlessAppending) {
-  Clear({"p0.bin", "p0_fresh.bin"});
-  WriteAll("p0.bin", "ab");
-  std::string name = "p0.bin";
-  EXPECT_EQ(FileOpenBak(name, "", kFileBakAppendOnly, kFileBakWrite), nullptr);
-  EXPECT_EQ(FileOpenBak(name, "", 7, kFileBakReadWrite), nullptr);  // any other number
-  FILE* f = FileOpenBak(name, "", kFileBakAppendOnly, kFileBakAppend);
-  ASSERT_NE(f, nullptr);
-  std::fputs("c", f);
-  EXPECT_EQ(FileCloseBak(f, name), 1);
-  EXPECT_EQ(ReadAll("p0.bin"), "abc");
+  Clear({"p0_fresh.bin"});
   std::string fresh = "p0_fresh.bin";
-  f = FileOpenBak(fresh, "", kFileBakAppendOnly, kFileBakWrite);
+  FILE* f = FileOpenBak(fresh, "", kFileBakAppendOnly, kFileBakWrite);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(FileCloseBak(f, fresh), 1);
   std::string empty;
   EXPECT_EQ(FileOpenBak(empty, ".bin", kFileBakMove, kFileBakWrite), nullptr);
   EXPECT_EQ(empty, "");
+  for (const bool appendOnly : {false, true}) {
+    const char* p = appendOnly ? "p0_append_only.bin" : "p0.bin";
+    SetAppendOnly(p, false);  // as a run that stopped early left it
+    Clear({p});
+    WriteAll(p, "ab");
+    if (appendOnly && !SetAppendOnly(p, true)) GTEST_SKIP() << "no append-only flag here";
+    std::string name = p;
+    EXPECT_EQ(FileOpenBak(name, "", kFileBakAppendOnly, kFileBakWrite), nullptr);
+    EXPECT_EQ(FileOpenBak(name, "", 7, kFileBakReadWrite), nullptr);  // any other number
+    f = FileOpenBak(name, "", kFileBakAppendOnly, kFileBakAppend);
+    ASSERT_NE(f, nullptr) << p;
+    std::fputs("c", f);
+    EXPECT_EQ(FileCloseBak(f, name), 1);
+    EXPECT_EQ(ReadAll(p), "abc");
+    SetAppendOnly(p, false);
+  }
 }
 
 TEST(FileOpenBak, EveryPolicyKeepsTheOldFileWhenTheOpenFails) {
