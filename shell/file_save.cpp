@@ -69,6 +69,10 @@ struct BakStream {
   // The old file itself, moved aside as path + "_bak", moved back: a rename needs no space, where
   // writing the content again meets the limit or the full disk that stopped the write.
   FileMade aside;
+  FileMade copy;  // ... or the backup that a file written in place keeps, a copy
+  // The backup that stood before, hidden under a drop name while the write runs: it goes back
+  // should the write fail, and is given up only once the write has succeeded.
+  FileMade older;
 };
 
 // The saves' state: the files each saved name has, the streams open, and what the last failure
@@ -566,12 +570,17 @@ bool Rewrite(int fd, const void* bytes, size_t size) {
 }
 
 // The reason of a write in place that failed: the old content was written back, or where its copy
-// waits.
-std::string InPlaceWhy(int err, bool restored, const std::string& copy) {
+// waits; a copy whose name no longer holds the file the save left there (kept false) is not named
+// as the old content.
+std::string InPlaceWhy(int err, bool restored, const std::string& copy, bool kept) {
   const std::string why = std::strerror(err);
   if (restored) return why + ", written back as it was";
-  const std::string shown = GameNameOf(copy);
-  return why + ", the file is part-written: its old content is in " + (shown.empty() ? copy : shown);
+  std::string shown = GameNameOf(copy);
+  if (shown.empty()) shown = copy;
+  if (!kept)
+    return why + ", the file is part-written: its old content is lost (" + shown +
+           " was replaced meanwhile)";
+  return why + ", the file is part-written: its old content is in " + shown;
 }
 
 // The content written into the file at path itself, its old content kept in a scratch copy beside
@@ -591,9 +600,10 @@ int WriteWholeInPlace(const std::string& name, const std::string& path, const vo
   const int err = errno;
   const bool restored = ok || Rewrite(fd, old.data(), old.size());
   const std::string copyPath = copy.path;
+  const bool kept = restored || StillMine(copy);
   if (restored) RemoveMine(&copy);
   close(fd);
-  return ok ? 1 : Fail(shown, "write", err, InPlaceWhy(err, restored, copyPath));
+  return ok ? 1 : Fail(shown, "write", err, InPlaceWhy(err, restored, copyPath, kept));
 }
 
 // The old file back under the name of a stream whose write failed. Moved aside, it is moved back,
@@ -640,8 +650,9 @@ int ReopenSpare(SaveSlot* s) {
   return -1;
 }
 
-// Where a superseded backup waits while a commit runs: hidden beside it, named with the process id
-// and a count, so it never meets a file of the game's or of another game's.
+// Where a superseded backup waits while a commit or a stream's write runs: hidden beside it, named
+// with the process id and a count, so it never meets a file of the game's or of another game's. A
+// run that dies meanwhile leaves it there, the older backup kept.
 std::string DropName(const std::string& bak) {
   const size_t slash = bak.rfind('/');
   const size_t at = slash == std::string::npos ? 0 : slash + 1;
@@ -858,6 +869,28 @@ const char* OpenMode(short mode) {
   return "wb";
 }
 
+// The backup that stands at bak (a file or a link) hidden under a drop name (older) before the old
+// file takes its name: true when none stood there or it is hidden.
+bool HideOlder(const std::string& bak, FileMade* older) {
+  if (!FsPathTaken(bak)) return true;
+  const std::string drop = DropName(bak);
+  struct stat st;
+  if (lstat(bak.c_str(), &st) != 0 || RenameNoReplace(bak, drop) != 0) return false;
+  Remember(older, drop, st);
+  return true;
+}
+
+// The hidden older backup back under bak after a failed write, by a rename that replaces nothing:
+// where bak holds a file again (the old one not put back, or one put there meanwhile), it waits
+// under its drop name and the log says where. errno is kept for the failure's message.
+void OlderBack(FileMade* older, const std::string& bak) {
+  const int err = errno;
+  if (StillMine(*older) && RenameNoReplace(older->path, bak) != 0)
+    LogInfo("\nfile: the older backup of %s waits as %s", bak.c_str(), older->path.c_str());
+  *older = FileMade{};
+  errno = err;
+}
+
 // The stream on fd, kept until FileCloseBak with what k says of the file it writes (its path, how
 // messages name it, how its old content is put back). Null (logged) when the stream does not open:
 // the name then keeps its old content.
@@ -870,6 +903,7 @@ FILE* Handed(int fd, const char* how, BakStream k) {
   if (!f) {
     const int err = errno;
     if (known && (k.restore || !k.aside.path.empty())) PutBack(k, fd);
+    OlderBack(&k.older, k.path + "_bak");
     close(fd);
     return NoStream(k.shown, "open", err);
   }
@@ -896,6 +930,7 @@ FILE* OpenKeepingCopy(BakStream k, std::string old, const std::string& shownBak)
     return NoStream(shownBak, "keep a backup as", errno);
   const int fd = Files.OpenFd(k.path.c_str(), O_RDWR | O_CLOEXEC, 0);
   if (fd < 0) return NoStream(k.shown, "open", errno);
+  k.copy = m;
   k.inPlace = true;
   k.restore = true;
   k.old = std::move(old);
@@ -912,24 +947,27 @@ FILE* OpenToAppend(const BakStream& k, short mode) {
 }
 
 // kFileBakDelete, kFileBakMove by a rename: the new file m (open on fd) takes the name. Under
-// move, the old file is first moved aside as the backup (an older one given up), to be moved back
-// should the write fail, where the next start would read a part-written file.
+// move, the old file is first moved aside as the backup (an older one hidden until the write has
+// succeeded), to be moved back should the write fail, where the next start would read a
+// part-written file.
 FILE* OpenByRename(BakStream k, int fd, FileMade* m, short policy, const char* how,
                    const std::string& shownBak) {
   if (policy == kFileBakDelete && MoveMine(m, k.path, true)) return Handed(fd, how, std::move(k));
   const std::string bak = k.path + "_bak";
   struct stat st;
-  if (policy == kFileBakMove && lstat(k.path.c_str(), &st) == 0 &&
-      (!FsPathTaken(bak) || unlink(bak.c_str()) == 0) && std::rename(k.path.c_str(), bak.c_str()) == 0) {
+  if (policy == kFileBakMove && lstat(k.path.c_str(), &st) == 0 && HideOlder(bak, &k.older) &&
+      std::rename(k.path.c_str(), bak.c_str()) == 0) {
     Remember(&k.aside, bak, st);
     if (MoveMine(m, k.path, false)) return Handed(fd, how, std::move(k));
     const int err = errno;
     RenameNoReplace(bak, k.path);  // no new file: the old one stays in place
+    OlderBack(&k.older, bak);
     close(fd);
     RemoveMine(m);
     return NoStream(k.shown, "move the new file to", err);
   }
   const int err = errno;
+  OlderBack(&k.older, bak);
   close(fd);
   RemoveMine(m);
   return policy == kFileBakMove ? NoStream(shownBak, "keep a backup as", err)
@@ -949,6 +987,7 @@ FILE* OpenInPlaceCut(BakStream k, short policy, const char* how, const std::stri
     close(fd);
     return NoStream(shownBak, "keep a backup as", err);
   }
+  k.copy = m;
   if (ftruncate(fd, 0) != 0) {
     const int err = errno;
     close(fd);
@@ -1025,10 +1064,16 @@ int FileCloseBak(FILE* f, const std::string& name) {
     ok = false;
     err = errno;
   }
-  if (ok) return 1;
+  if (ok) {
+    RemoveMine(&k.older);
+    return 1;
+  }
   if (!k.restore && k.aside.path.empty()) return Fail(k.shown, "write", err);
   const bool restored = PutBack(k, keep);
-  return Fail(k.shown, "write", err, InPlaceWhy(err, restored, k.path + "_bak"));
+  // The backup is named as the old content only while it is still the file this save left there.
+  const bool kept = StillMine(k.aside.path.empty() ? k.copy : k.aside);
+  OlderBack(&k.older, k.path + "_bak");
+  return Fail(k.shown, "write", err, InPlaceWhy(err, restored, k.path + "_bak", kept));
 }
 
 int FileWriteWhole(const std::string& name, const void* bytes, size_t size) {

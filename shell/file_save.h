@@ -90,8 +90,10 @@ FILE* FileOpenBak(std::string& name, const std::string& ext, short policy, short
 // synced first). On 0, where the old content was kept as the backup (kFileBakMove, kFileBakCopy),
 // the name gets it back: the next reader would take a part-written file for the file. An old file
 // moved aside to the backup's name is moved back over the new one (while the two names still hold
-// the files this write left; no backup then remains), one written in place gets its old content
-// written back. When that fails, the failure says where the backup is. Under kFileBakDelete, or
+// the files this write left; the backup that stood before the save is back under its name: it is
+// given up only once the write has succeeded), one written in place gets its old content written
+// back. When that fails, the failure says where the backup is, or that the old content is lost
+// where the backup's name no longer holds the file the save left there. Under kFileBakDelete, or
 // for a file that did not exist, the part written stays.
 int FileCloseBak(FILE* f, const std::string& name);
 

@@ -235,10 +235,10 @@ TEST_F(AppRun, SavesPastAFileSizeLimitFailAndKeepEveryOldFile) {
 }
 
 // The game started under a file size limit below the named variables' table that its start writes
-// from the master: the write fails and the old table is back under its name, by a rename, no backup
-// beside it; the log says so. A log that reaches the limit keeps what it had and the part of the
-// message that went in, and the terminal (a file under the same limit) says once that later lines
-// may be lost, however many are.
+// from the master: the write fails and the old table is back under its name, by a rename, and the
+// backup beside it as it was (or none); the log says so. A log that reaches the limit keeps what it had
+// and the part of the message that went in, and the terminal (a file under the same limit) says once
+// that later lines may be lost, however many are.
 TEST_F(AppRun, AStartPastAFileSizeLimitKeepsTheOldTableAndSaysOnceThatTheLogIsFull) {
   fileSizeLimit = 1000;
   fs::create_directories(dir / "gm");
@@ -251,10 +251,11 @@ TEST_F(AppRun, AStartPastAFileSizeLimitKeepsTheOldTableAndSaysOnceThatTheLogIsFu
     size_t logBefore;    // the log's size at the start
     const char* logHas;  // a line the log must hold; null: the log is full
     int saidOnTerminal;  // how often the terminal says that log lines may be lost
+    const char* bak;     // the table's backup from an earlier run; null: none
   } rows[] = {
       {0, "\nOrg_SaveBin: not written uni_files/res/o2o3.bin (File too large, written back as it was)",
-       0},
-      {990, nullptr, 1},
+       0, nullptr},
+      {990, nullptr, 1, "an older table"},
   };
   for (const auto& r : rows) {
     std::string oldLog;
@@ -262,10 +263,13 @@ TEST_F(AppRun, AStartPastAFileSizeLimitKeepsTheOldTableAndSaysOnceThatTheLogIsFu
     oldLog.resize(r.logBefore);
     WriteAll(dir / "uni_files" / "log.txt", oldLog);
     WriteAll(table, oldTable);
+    if (r.bak) WriteAll(table.string() + "_bak", r.bak);
+    const std::set<std::string> names = Names(table.parent_path());
     ASSERT_EQ(Run("answer no\nwait 3\nclose\n"), 0) << ReadAll(dir / "run.out");
 
     EXPECT_EQ(ReadAll(table), oldTable) << r.logBefore;
-    EXPECT_FALSE(fs::exists(dir / "uni_files" / "res" / "o2o3.bin_bak")) << r.logBefore;
+    EXPECT_EQ(ReadAll(table.string() + "_bak"), r.bak ? r.bak : "") << r.logBefore;
+    EXPECT_EQ(Names(table.parent_path()), names) << r.logBefore;
     const std::string log = Log(), out = ReadAll(dir / "run.out");
     EXPECT_EQ(log.compare(0, oldLog.size(), oldLog), 0) << log;
     if (r.logHas) {

@@ -2,6 +2,9 @@
 // open), whole-file reads, text helpers and the directory stack.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -46,6 +49,17 @@ struct FailingOpen {
   FailingOpen() { Files.OpenFd = FailOpen; }
   ~FailingOpen() { Files.OpenFd = real; }
 };
+
+// Marks the file at p append-only (on) or not, as chattr does: false where that cannot be done.
+bool SetAppendOnly(const char* p, bool on) {
+  const int fd = open(p, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  int flags = 0;
+  bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;  // EBADF where the open failed
+  flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+  ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  close(fd);
+  return ok;
+}
 
 std::string Cwd() {
   char buf[PATH_MAX];
@@ -107,23 +121,30 @@ TEST(FileOpenBak, Policy3WithoutBackupDoesNotOpen) {
 }
 
 TEST(FileOpenBak, OtherPoliciesRefuseAnExistingFileUnlessAppending) {
-  Clear({"p0.bin", "p0_fresh.bin"});
-  WriteAll("p0.bin", "ab");
-  std::string name = "p0.bin";
-  EXPECT_EQ(FileOpenBak(name, "", kFileBakAppendOnly, kFileBakWrite), nullptr);
-  EXPECT_EQ(FileOpenBak(name, "", 7, kFileBakReadWrite), nullptr);  // any other number
-  FILE* f = FileOpenBak(name, "", kFileBakAppendOnly, kFileBakAppend);
-  ASSERT_NE(f, nullptr);
-  std::fputs("c", f);
-  EXPECT_EQ(FileCloseBak(f, name), 1);
-  EXPECT_EQ(ReadAll("p0.bin"), "abc");
+  Clear({"p0_fresh.bin"});
   std::string fresh = "p0_fresh.bin";
-  f = FileOpenBak(fresh, "", kFileBakAppendOnly, kFileBakWrite);
+  FILE* f = FileOpenBak(fresh, "", kFileBakAppendOnly, kFileBakWrite);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(FileCloseBak(f, fresh), 1);
   std::string empty;
   EXPECT_EQ(FileOpenBak(empty, ".bin", kFileBakMove, kFileBakWrite), nullptr);
   EXPECT_EQ(empty, "");
+  for (const bool appendOnly : {false, true}) {
+    const char* p = appendOnly ? "p0_append_only.bin" : "p0.bin";
+    SetAppendOnly(p, false);  // as a run that stopped early left it
+    Clear({p});
+    WriteAll(p, "ab");
+    if (appendOnly && !SetAppendOnly(p, true)) GTEST_SKIP() << "no append-only flag here";
+    std::string name = p;
+    EXPECT_EQ(FileOpenBak(name, "", kFileBakAppendOnly, kFileBakWrite), nullptr);
+    EXPECT_EQ(FileOpenBak(name, "", 7, kFileBakReadWrite), nullptr);  // any other number
+    f = FileOpenBak(name, "", kFileBakAppendOnly, kFileBakAppend);
+    ASSERT_NE(f, nullptr) << p;
+    std::fputs("c", f);
+    EXPECT_EQ(FileCloseBak(f, name), 1);
+    EXPECT_EQ(ReadAll(p), "abc");
+    SetAppendOnly(p, false);
+  }
 }
 
 TEST(FileOpenBak, EveryPolicyKeepsTheOldFileWhenTheOpenFails) {
@@ -717,11 +738,13 @@ void LimitFileSize(rlim_t limit) {
   setrlimit(RLIMIT_FSIZE, &cut);
 }
 
-// A stream of FileOpenBak (kFileBakMove) whose write fails part-way: FileCloseBak's answer.
-int ByStreamPastTheLimit(const std::string& name, const std::string& big) {
+// A stream of FileOpenBak (kFileBakMove) whose write fails part-way: FileCloseBak's answer. With
+// bakGoes, another program removes the backup meanwhile.
+int ByStreamPastTheLimit(const std::string& name, const std::string& big, bool bakGoes = false) {
   std::string n = name;
   FILE* f = FileOpenBak(n, "", kFileBakMove, kFileBakWrite);
   if (!f) return -1;
+  if (bakGoes) unlink((name + "_bak").c_str());
   LimitFileSize(50);
   std::fwrite(big.data(), 1, big.size(), f);
   return FileCloseBak(f, n);
@@ -732,16 +755,18 @@ int ByStreamPastTheLimit(const std::string& name, const std::string& big) {
 // A file written in place (it has a second hard link) whose write fails part-way gets its old
 // content back and says so, its copy gone: a file written whole, a pair of saves whose second file
 // fails after the first was written, and a stream of FileOpenBak, whose backup keeps the old content.
-// A file that a stream replaced by a rename gets its old file back under its name, no backup left.
-// Each runs in a child process, under a file size limit.
+// A file that a stream replaced by a rename gets its old file back, and its older backup; where the
+// backup went meanwhile, the message says that the old content is lost. Each runs in a child process,
+// under a file size limit.
 TEST(FileSave, AWriteInPlaceThatFailsPartWayPutsTheOldContentBack) {
   const fs::path folder = fs::absolute("wp");
   const std::string big(100, 'x');
   const struct {
     const char* what;
     int (*save)(const std::string& big);
-    const char* said;    // the failure, as a message says it
-    const char* backup;  // the file whose backup now holds its old content; or null
+    const char* said;            // the failure, as a message says it
+    const char* backup;          // the file whose backup now holds its old content; or null
+    const char* part = nullptr;  // the file left part-written
   } cases[] = {
       {"a file written whole",
        [](const std::string& big) {
@@ -763,6 +788,11 @@ TEST(FileSave, AWriteInPlaceThatFailsPartWayPutsTheOldContentBack) {
       {"a stream of FileOpenBak, the file replaced by a rename",
        [](const std::string& big) { return ByStreamPastTheLimit("wp/c", big); },
        "wp/c (File too large, written back as it was)", nullptr},
+      {"a stream of FileOpenBak, the old file taken from the backup's name meanwhile",
+       [](const std::string& big) { return ByStreamPastTheLimit("wp/c", big, true); },
+       "wp/c (File too large, the file is part-written: its old content is lost (wp/c_bak was "
+       "replaced meanwhile))",
+       nullptr, "c"},
   };
   for (const auto& c : cases) {
     Clear({"wp", "wp_said.txt"});
@@ -770,6 +800,7 @@ TEST(FileSave, AWriteInPlaceThatFailsPartWayPutsTheOldContentBack) {
     WriteAll("wp/b", "b old");
     WriteAll("wp/b_bak", "b older");
     WriteAll("wp/c", "c old");  // its only name
+    WriteAll("wp/c_bak", "c older");
     fs::create_directory("wp/links");
     fs::create_hard_link("wp/a", "wp/links/a");
     fs::create_hard_link("wp/b", "wp/links/b");
@@ -788,6 +819,7 @@ TEST(FileSave, AWriteInPlaceThatFailsPartWayPutsTheOldContentBack) {
     EXPECT_EQ(ReadAll("wp_said.txt"), "0 " + std::string(c.said)) << c.what;
     auto want = before;
     if (c.backup) want[std::string(c.backup) + "_bak"] = before.at(c.backup);
+    if (c.part) want[c.part] = big.substr(0, 50) + " 420";  // to the limit, its mode (0644) kept
     EXPECT_EQ(Tree(folder), want) << c.what;
   }
 }
