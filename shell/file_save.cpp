@@ -4,7 +4,10 @@
 #include "shell/file_save.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -182,8 +185,17 @@ int ErrnoOf(const char* why) { return why == kWhyFolder ? EISDIR : EINVAL; }
 // that writes nothing, ends in a close-after-write that every watcher of the file (an editor, a
 // sync client) takes for a change. False (errno EACCES or EPERM) only for such a refusal: a
 // read-only mount and other failures are left for the save's own steps to meet.
+//
+// The C library asks AT_EACCESS through the newer faccessat2 system call, which a kernel filter
+// written before that call (as container runtimes' default profiles were) answers EPERM for every
+// file: every save would be refused. Such an EPERM is asked again through access(), the older call.
+// It answers for the real ids, the effective ones unless the program runs set-id: there its answer
+// would be another user's, and the save goes on to meet what its own steps meet instead.
 bool MayWrite(const std::string& path, short ask) {
-  if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return errno != EACCES && errno != EPERM;
+  int r = faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS);
+  if (r != 0 && errno == EPERM)
+    r = getuid() != geteuid() || getgid() != getegid() ? 0 : access(path.c_str(), W_OK);
+  if (r != 0) return errno != EACCES && errno != EPERM;
   struct statx sx;
   if (ask == kFileSaveAskAppend || statx(AT_FDCWD, path.c_str(), 0, STATX_BASIC_STATS, &sx) != 0 ||
       !(sx.stx_attributes_mask & sx.stx_attributes & STATX_ATTR_APPEND))
@@ -418,23 +430,62 @@ SaveSlot* SlotOfGameName(const std::string& name, bool take, std::string* target
 // ------------------------------------------------------------------------------------------------
 // Writing in place
 // A new file takes the old one's place by a rename where that leaves the file as the user had it
-// (its mode, owner and group passed on, its only name); else the new content is written into the
-// file itself, its old content kept first and put back should the write fail.
+// (its mode, owner, group and access list passed on, its only name); else the new content is written
+// into the file itself, its old content kept first and put back should the write fail.
+
+// CAP_FOWNER is in this process's effective set: it may rename and remove any user's file in a
+// sticky folder (root, unless whoever started it kept that capability back).
+bool HasFowner() {
+  __user_cap_header_struct head = {_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+  return syscall(SYS_capget, &head, data) == 0 &&
+         (data[CAP_TO_INDEX(CAP_FOWNER)].effective & CAP_TO_MASK(CAP_FOWNER));
+}
 
 // The folder of path keeps its files for their owners (its sticky bit), and neither owner nor the
-// folder's owner is this process: a file of owner's there is not this process's to rename or remove
-// (without CAP_FOWNER), a scratch file given to owner included.
+// folder's owner is this process, nor has it CAP_FOWNER: a file of owner's there is not this
+// process's to rename or remove, a scratch file given to owner included.
 bool StickyKeepsFor(const std::string& path, uid_t owner) {
   struct stat folder;
   return stat(FolderOf(path).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) &&
-         owner != geteuid() && folder.st_uid != geteuid();
+         owner != geteuid() && folder.st_uid != geteuid() && !HasFowner();
 }
 
-// The new file on fd takes the mode of the file it is to replace at path, and its owner and group
-// where the process may give them: a private file stays private, a script stays runnable. The
-// owner is not given in a folder whose sticky bit keeps that owner's files from this process: the
-// file given away could be neither moved over the old one nor removed, nor its mode set after. A
-// new name keeps the mode the umask leaves.
+// A file's access list (POSIX ACL), the extended attribute the kernel keeps it in. Only this one
+// is passed on: the security.* attributes (a label, file capabilities) are the system's to give, and
+// writing in place wherever they could not be kept would send every save on such a system in place.
+const char* const kAccessAcl = "system.posix_acl_access";
+
+// The access list of the file at path (its links followed, or with lstat's view the name itself) in
+// acl, as the kernel gives it: empty where the file has none or its file system keeps no extended
+// attributes. False (errno) when it could not be read.
+bool AccessAclOf(const std::string& path, bool followLinks, std::string* acl) {
+  const auto get = followLinks ? getxattr : lgetxattr;
+  for (int tries = 0; tries < 3; tries++) {  // it may grow between the two calls
+    ssize_t n = get(path.c_str(), kAccessAcl, nullptr, 0);
+    if (n > 0) {
+      acl->resize((size_t)n);
+      n = get(path.c_str(), kAccessAcl, acl->data(), acl->size());
+    }
+    if (n >= 0) {
+      acl->resize((size_t)n);
+      return true;
+    }
+    if (errno == ENODATA || errno == ENOTSUP) {
+      acl->clear();
+      return true;
+    }
+    if (errno != ERANGE) return false;
+  }
+  return false;
+}
+
+// The new file on fd takes the mode and access list of the file it is to replace at path, and its
+// owner and group where the process may give them: a private file stays private, a script stays
+// runnable, a file shared with one more user stays so. The owner is not given in a folder whose
+// sticky bit keeps that owner's files from this process: the file given away could be neither moved
+// over the old one nor removed, nor its mode set after. A new name keeps the mode the umask leaves
+// (and the folder's default list). What could not be passed on, GoesInPlace sees.
 void TakeModeOf(int fd, const std::string& path) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
@@ -446,26 +497,36 @@ void TakeModeOf(int fd, const std::string& path) {
     // The owner is not ours to give: the group alone, when the saver is one of it.
     [[maybe_unused]] const int group = fchown(fd, (uid_t)-1, st.st_gid);
   }
-  // After the owner: a change of owner clears the set-id bits.
+  // A list the old file lacks, the folder's default one or a reused spare's, is taken away.
+  std::string acl;
+  if (AccessAclOf(path, true, &acl)) {
+    [[maybe_unused]] const int kept = acl.empty() ? fremovexattr(fd, kAccessAcl)
+                                                  : fsetxattr(fd, kAccessAcl, acl.data(), acl.size(), 0);
+  }
+  // After the owner: a change of owner clears the set-id bits. After the list, which sets the
+  // group bits from its mask: the mode sets the mask from them, the same as the old file's.
   if (fchmod(fd, st.st_mode & 07777) != 0)
     LogInfo("\nfile: the mode of %s not kept (%s)", path.c_str(), std::strerror(errno));
 }
 
 // The one decision of every save between a rename and a write in place: the scratch file made
-// for the plain file at path (its mode, owner and group as TakeModeOf left them), moved over that
-// file, would take it from its owner (the scratch file could not be given its owner and group, or
-// was not, in a folder whose sticky bit would refuse the rename) or split its hard links: the new
+// for the plain file at path (its mode, owner, group and access list as TakeModeOf left them),
+// moved over that file, would take it from its owner (the scratch file could not be given its owner
+// and group, or was not, in a folder whose sticky bit would refuse the rename), change who else may
+// use it (the access lists differ, or the old one does not read) or split its hard links: the new
 // content goes into the file itself instead. A rename, where there is no such file yet or the
 // scratch file is no longer ours to look at (the move then fails).
 bool GoesInPlace(const std::string& path, const FileMade& scratch) {
   struct stat mine, st;
   if (lstat(scratch.path.c_str(), &mine) != 0 || !SameFile(mine, scratch)) return false;
   if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  return st.st_nlink > 1 || st.st_uid != mine.st_uid || st.st_gid != mine.st_gid;
+  if (st.st_nlink > 1 || st.st_uid != mine.st_uid || st.st_gid != mine.st_gid) return true;
+  std::string acl, mineAcl;
+  return !AccessAclOf(path, true, &acl) || !AccessAclOf(scratch.path, false, &mineAcl) || acl != mineAcl;
 }
 
-// A new scratch file beside base (ScratchCreate) that takes the mode, owner and group of the file
-// at like: the descriptor, or -1 (errno).
+// A new scratch file beside base (ScratchCreate) that takes the mode, owner, group and access list of
+// the file at like: the descriptor, or -1 (errno).
 int ScratchLike(const std::string& base, const std::string& like, FileMade* m) {
   const int fd = ScratchCreate(base, m);
   if (fd >= 0) TakeModeOf(fd, like);

@@ -17,7 +17,8 @@
 //   flag (EPERM) a save that would replace or cut it, the save is refused before anything is
 //   made, as the desktop's editors refuse it, and not replaced by a rename. Only that file is
 //   asked of, never its backup or a scratch file; a process that may write it (root) writes it. A
-//   read-only mount is met at the first scratch file.
+//   read-only mount is met at the first scratch file. Where a kernel filter refuses the question
+//   itself (EPERM from faccessat2), the older access() answers it, unless the program runs set-id.
 // - One file, one name. Saves that go together (a stage's two parts) are refused before anything is
 //   made when two of their names lead to one file: one path, or the same file under two names (a
 //   hard link), which the second part would write over the first; or when one leads to the name of
@@ -25,14 +26,16 @@
 //   away: "two names of one file".
 // - Scratch and rename. The new content is made whole in a scratch file beside the file, name +
 //   "_tmp" (or "_tmp1" .. "_tmp99" when that is taken), created exclusively and never through a
-//   link, and takes the name by a rename. It takes the mode of the file it replaces, and its owner
-//   and group where the process may give them; a new file has the mode the umask leaves.
+//   link, and takes the name by a rename. It takes the mode and the access list (POSIX ACL) of the
+//   file it replaces, and its owner and group where the process may give them; a new file has the
+//   mode the umask leaves. No other extended attribute is passed on.
 // - In place. Where that rename would take the file from its owner (the new file could not be
-//   given the old one's owner and group, or the folder's sticky bit refuses the rename) or split
-//   its hard links, the new content goes into the existing file instead, as the desktop's editors
-//   do: a copy of the old content is made and synced first (the backup the save keeps anyway; for a
-//   save without one, a scratch copy beside the file, removed once the write has succeeded), then
-//   the file is written over, cut to its new length and synced. A write that fails part-way puts
+//   given the old one's owner, group or access list, or the folder's sticky bit refuses the rename
+//   to a process without CAP_FOWNER) or split its hard links, the new content goes into the
+//   existing file instead, as the desktop's editors do: a copy of the old content is made and
+//   synced first (the backup the save keeps anyway; for a save without one, a scratch copy beside
+//   the file, removed once the write has succeeded), then the file is written over, cut to its new
+//   length and synced. A write that fails part-way puts
 //   the old content back (for a stream, when FileCloseBak closes it); when even that fails, the copy
 //   stays and the failure says where it is.
 // - Only our own files. The program writes over, renames or removes a scratch file only while

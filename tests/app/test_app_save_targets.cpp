@@ -1,24 +1,29 @@
 // Every writer of the game against what may stand where a name's links end: a pipe, a device, a
-// folder, a socket, a missing folder, a file the saver may not write (and a stage's two names of one
-// file, or a part that leads to the other's backup) refuse the save with nothing made or moved; a
-// file with a second hard link or another user's file in a sticky folder (also for a saver who may
-// give files away but not rename another user's there) is written in place, keeping its links and
-// its owner. Each save runs in a
-// child process (as another user where the case needs one) on a folder of its own, which is compared
-// whole before and after, with what the log and the message box say.
+// folder, a socket, a missing folder, a file the saver may not write, also under a kernel filter that
+// answers faccessat2 EPERM (and a stage's two names of one file, or a part that leads to the other's
+// backup) refuse the save with nothing made or moved; a file with a second hard link or another
+// user's file in a sticky folder (also for a saver who may give files away but not rename another
+// user's there) is written in place, keeping its links and owner; an access list stays. Each save
+// runs in a child process (as another user where the case needs one) on a folder of its own,
+// compared whole before and after, with what the log and the message box say.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/audit.h>
 #include <linux/capability.h>
+#include <linux/filter.h>
 #include <linux/fs.h>
+#include <linux/seccomp.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -111,6 +116,12 @@ const Writer kWriters[] = {
     {"named variables' file", SaveVariables, nullptr, true, false},
 };
 
+// u::rw- u:4242:rw- g::r-- m::rw- o::--- as the kernel keeps it: version 2, then tag, perms, id (LE).
+const char kAcl[] =
+    "\2\0\0\0\1\0\6\0\377\377\377\377\2\0\6\0\222\20\0\0\4\0\4\0\377\377\377\377"
+    "\20\0\6\0\377\377\377\377\40\0\0\0\377\377\377\377";
+const char* const kAclName = "system.posix_acl_access";
+
 // A file's entry in a folder's picture: its content (hashed), mode, owner and link count.
 std::string FileEntry(const std::string& bytes, unsigned mode, unsigned uid, unsigned links) {
   std::ostringstream s;
@@ -119,10 +130,12 @@ std::string FileEntry(const std::string& bytes, unsigned mode, unsigned uid, uns
   return s.str();
 }
 
-// Every name under folder, a plain file with its content, mode, owner and link count.
+// Every name under folder, a plain file with its content, mode, owner, links and access list.
 std::map<std::string, std::string> Tree(const fs::path& folder) {
   return FolderTree(folder, [](const fs::path& p, const struct stat& st) {
-    return FileEntry(ReadAll(p), st.st_mode & 07777, st.st_uid, st.st_nlink);
+    char acl[256];
+    const ssize_t n = std::max<ssize_t>(lgetxattr(p.c_str(), kAclName, acl, sizeof acl), 0);
+    return FileEntry(ReadAll(p), st.st_mode & 07777, st.st_uid, st.st_nlink) + std::string(acl, n);
   });
 }
 
@@ -140,8 +153,10 @@ enum class Target {
   kLocationIsBase,
   kLocationIsBaseBackup,
   kHardLink,
-  kOthersInSticky,
-  kOthersInOthersSticky
+  kAcl,
+  kOthersInSticky,  // ... and the two after it: sticky folders
+  kOthersInOthersSticky,
+  kOthersInOthersStickyByFowner
 };
 
 struct Case {
@@ -151,6 +166,7 @@ struct Case {
   const char* shown = "d/s -> d/../other/t";  // how the log and the box name the refused save
   bool stageOnly = false;                     // a case of a save of two files
   const char* step = "write";                 // the step the log's line says cannot be done
+  bool filtered = false;                      // faccessat2 answered EPERM by a kernel filter
 };
 
 const Case kCases[] = {
@@ -165,14 +181,20 @@ const Case kCases[] = {
     {"a location file of mode 444", Target::kReadOnlyLocation, "Permission denied", "d/s01", true},
     {"an immutable file (chattr +i)", Target::kImmutable, "Operation not permitted", "d/s"},
     {"an append-only file (chattr +a)", Target::kAppendOnly, "Operation not permitted", "d/s"},
+    {"mode 444, filtered", Target::kReadOnly, "Permission denied", "d/s", false, "write", true},
+    {"chattr +i, filtered", Target::kImmutable, "Operation not permitted", "d/s", false, "write", true},
+    {"chattr +a, filtered", Target::kAppendOnly, "Operation not permitted", "d/s", false, "write", true},
     {"a location file that is the base file's second name", Target::kLocationIsBase,
      "two names of one file", "d/s and d/s01", true, "save"},
     {"a location file that is a link to the base file's backup", Target::kLocationIsBaseBackup,
      "two names of one file", "d/s_bak and d/s01 -> d/s_bak", true, "save"},
     {"a file with a second hard link", Target::kHardLink, nullptr},
+    {"a 660 file whose access list lets user 4242 write it", Target::kAcl, nullptr},
     {"another user's 666 file in a 1777 folder", Target::kOthersInSticky, nullptr},
     {"another user's 666 file in their 1777 folder, saved by root without CAP_FOWNER",
      Target::kOthersInOthersSticky, nullptr},
+    {"another user's 666 file in their 1777 folder, saved by root with CAP_FOWNER",
+     Target::kOthersInOthersStickyByFowner, nullptr},
 };
 
 // The user a case saves as: another one where a file must be read-only for the saver (root may
@@ -275,7 +297,11 @@ std::string MakeCase(const Case& c, const fs::path& f) {
       WriteAll(f / "tmp" / "s", "the old text");
       chmod((f / "tmp" / "s").c_str(), 0666);
       return "tmp/s";
+    case Target::kAcl:  // "" on a file system without access lists; the list sets the mode to 660
+      WriteAll(f / "d" / "s", "the old text");
+      return setxattr((f / "d" / "s").c_str(), kAclName, kAcl, sizeof kAcl - 1, 0) ? "" : "d/s";
     case Target::kOthersInOthersSticky:
+    case Target::kOthersInOthersStickyByFowner:
       if (geteuid() != 0) return "";
       fs::create_directory(f / "tmp");
       chmod((f / "tmp").c_str(), 01777);
@@ -288,11 +314,29 @@ std::string MakeCase(const Case& c, const fs::path& f) {
   return "d/s";
 }
 
+// Sets a kernel filter that answers faccessat2 EPERM, as older container profiles did: false if not.
+bool RefuseFaccessat2() {
+#if defined(__NR_faccessat2) && defined(__x86_64__)
+  sock_filter prog[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 0, 3),  // another one's calls pass
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_faccessat2, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program = {sizeof prog / sizeof prog[0], prog};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+#endif
+  return false;
+}
+
 // The writer run in a child process in folder f, as user uid (this process's own when -1), its
 // stderr (where the message boxes are said) into box: its answer, or -3 when the child failed.
-// kRootWithoutFowner: this process's own user, less CAP_FOWNER.
+// kRootWithoutFowner: this process's own user, less CAP_FOWNER; filtered: under RefuseFaccessat2.
 int SaveInChild(const Writer& w, const std::string& name, const fs::path& f, int uid,
-                const fs::path& box) {
+                const fs::path& box, bool filtered = false) {
   std::fflush(stdout);
   std::fflush(stderr);
   const pid_t pid = fork();
@@ -302,6 +346,7 @@ int SaveInChild(const Writer& w, const std::string& name, const fs::path& f, int
     if (uid >= 0 && (setgroups(0, nullptr) != 0 || setgid(uid) != 0 || setuid(uid) != 0)) _exit(101);
     if (uid == kRootWithoutFowner && !DropFowner()) _exit(101);
     if (chdir(f.c_str()) != 0) _exit(102);
+    if (filtered && !RefuseFaccessat2()) std::printf("skipped on this machine: the faccessat2 filter\n");
     LogResetCount();
     const int r = w.save(name);
     std::fflush(stderr);
@@ -349,11 +394,14 @@ class SaveTargets : public ::testing::Test {
 TEST_F(SaveTargets, EveryWriterWritesOnlyPlainFilesAndKeepsOwnersAndLinks) {
   const mode_t umaskNow = umask(022);
   for (const Writer& w : kWriters) {
-    // What the writer writes into a new file: the content a save in place must leave.
-    const fs::path ref = dir / "ref";
-    fs::remove_all(ref);
-    fs::create_directories(ref);
-    ASSERT_NE(SaveInChild(w, "s", ref, -1, dir / "box.txt"), 0) << w.what;
+    // What the writer writes into a new file, also under the filter: what a save in place leaves.
+    const fs::path ref = dir / "ref", filtered = dir / "ref_filtered";
+    for (const fs::path& p : {ref, filtered}) {
+      fs::remove_all(p);
+      fs::create_directories(p);
+      ASSERT_NE(SaveInChild(w, "s", p, -1, dir / "box.txt", p == filtered), 0) << w.what;
+    }
+    EXPECT_EQ(Tree(filtered), Tree(ref)) << w.what;
     const std::string bytes = ReadAll(ref / "s"), locBytes = ReadAll(ref / "s01");
     ASSERT_FALSE(bytes.empty()) << w.what;
 
@@ -368,13 +416,13 @@ TEST_F(SaveTargets, EveryWriterWritesOnlyPlainFilesAndKeepsOwnersAndLinks) {
         std::printf("skipped on this machine: %s\n", trace.c_str());
         continue;
       }
-      const bool sticky =
-          c.target == Target::kOthersInSticky || c.target == Target::kOthersInOthersSticky;
-      const unsigned owner = c.target == Target::kOthersInOthersSticky ? kOtherUser : geteuid();
+      const bool byFowner = c.target == Target::kOthersInOthersStickyByFowner;
+      const bool sticky = c.target >= Target::kOthersInSticky;
+      const unsigned owner = c.target > Target::kOthersInSticky ? kOtherUser : geteuid();
       const unsigned saver = SaverOf(c) >= 0 ? SaverOf(c) : geteuid();
       const auto before = Tree(f);
       const size_t logWas = ReadAll(Logger.gsFileLog).size();
-      const int answer = SaveInChild(w, name, f, SaverOf(c), dir / "box.txt");
+      const int answer = SaveInChild(w, name, f, SaverOf(c), dir / "box.txt", c.filtered);
       const auto after = Tree(f);
       const std::string log = ReadAll(Logger.gsFileLog).substr(logWas);
       const std::string box = ReadAll(dir / "box.txt");
@@ -395,17 +443,18 @@ TEST_F(SaveTargets, EveryWriterWritesOnlyPlainFilesAndKeepsOwnersAndLinks) {
         EXPECT_EQ(box, shown) << trace;
         continue;
       }
-      // Written in place: the file keeps its links, mode and owner; a backup is a copy of the old
-      // content beside it, made by the saver; a new location file is the saver's, as the umask
-      // leaves it; no scratch file is left.
+      // Written in place (or replaced by a file given all of it): the file keeps its links, mode,
+      // owner and access list; a backup is the saver's copy of the old content, or the old file where
+      // the saver may move it; a new location file is the saver's, as the umask leaves it; no scratch.
       EXPECT_NE(answer, 0) << trace << "\n" << log;
       const std::string old = "the old text";
-      const unsigned mode = sticky ? 0666 : 0640;
-      const unsigned links = sticky ? 1 : 2;
+      const std::string acl = c.target == Target::kAcl ? std::string(kAcl, sizeof kAcl - 1) : "";
+      const unsigned mode = sticky ? 0666 : acl.empty() ? 0640 : 0660;  // the list's mask: group rw
+      const unsigned links = c.target == Target::kHardLink ? 2 : 1;
       auto want = before;
-      want[name] = FileEntry(bytes, mode, owner, links);
-      if (!sticky) want["other/t"] = want[name];
-      if (w.keepsBackup) want[name + "_bak"] = FileEntry(old, mode, saver, 1);
+      want[name] = FileEntry(bytes, mode, owner, links) + acl;
+      if (links == 2) want["other/t"] = want[name];
+      if (w.keepsBackup) want[name + "_bak"] = FileEntry(old, mode, byFowner ? owner : saver, 1) + acl;
       if (w.withLocation) want[name + "01"] = FileEntry(locBytes, 0644, saver, 1);
       EXPECT_EQ(after, want) << trace;
       EXPECT_EQ(log.find("\nfile: cannot"), std::string::npos) << trace << "\n" << log;
