@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "shell/binfile.h"
 #include "shell/clock.h"
+#include "shell/file_save.h"
 #include "shell/log.h"
 
 namespace {
@@ -71,6 +72,28 @@ std::string FsPath(const std::string& path) {
 
 FILE* FileOpen(const std::string& path, const char* mode) {
   return std::fopen(FsPath(path).c_str(), mode);
+}
+
+int DirHandleHere() { return open(".", O_PATH | O_DIRECTORY | O_CLOEXEC); }
+
+int FileOpenAppendAt(int dirFd, const std::string& path) {
+  return openat(dirFd, FsPath(path).c_str(),
+                O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+}
+
+std::string FsLinkEnd(int dirFd, const std::string& fsPath) {
+  std::string p = fsPath;
+  for (int links = 0; links < kFileLinkMax; links++) {
+    struct stat st;
+    if (fstatat(dirFd, p.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode)) break;
+    char to[PATH_MAX];
+    const ssize_t n = readlinkat(dirFd, p.c_str(), to, sizeof to);
+    if (n <= 0 || (size_t)n >= sizeof to) break;
+    const size_t slash = p.rfind('/');
+    p = to[0] == '/' || slash == std::string::npos ? std::string(to, (size_t)n)
+                                                   : p.substr(0, slash + 1) + std::string(to, (size_t)n);
+  }
+  return p;
 }
 
 int DirListNames(const std::string& dir, std::vector<std::string>& list) {

@@ -236,49 +236,60 @@ TEST_F(AppRun, SavesPastAFileSizeLimitFailAndKeepEveryOldFile) {
 
 // The game started under a file size limit below the named variables' table that its start writes
 // from the master: the write fails and the old table is back under its name, by a rename, and the
-// backup beside it as it was (or none); the log says so. A log that reaches the limit keeps what it had
-// and the part of the message that went in, and the terminal (a file under the same limit) says once
-// that later lines may be lost, however many are.
+// backup beside it as it was (or none); the log says so, and says why the screenshot failed, which it
+// writes from screens1/. A log that reaches the limit keeps what it had and the part of the message
+// that went in, and the terminal (a file under the same limit) says once that later lines may be
+// lost, however many are. A log that is a named pipe nobody reads holds nothing up and is said once.
 TEST_F(AppRun, AStartPastAFileSizeLimitKeepsTheOldTableAndSaysOnceThatTheLogIsFull) {
   fileSizeLimit = 1000;
   fs::create_directories(dir / "gm");
   fs::copy_file(SourcePath("gm/__orgmix.txt"), dir / "gm" / "__orgmix.txt");
   const fs::path table = dir / "uni_files" / "res" / "o2o3.bin";
   const std::string oldTable(1624, 'o');  // past the limit: writing it again would fail too
-  const std::string said =
+  const std::string full =
       "log: cannot write uni_files/log.txt (File too large); this run's later log lines may be lost\n";
+  const std::string pipe =
+      "log: cannot write uni_files/log.txt (No such device or address); this run's log lines are lost\n";
   const struct {
-    size_t logBefore;    // the log's size at the start
-    const char* logHas;  // a line the log must hold; null: the log is full
-    int saidOnTerminal;  // how often the terminal says that log lines may be lost
-    const char* bak;     // the table's backup from an earlier run; null: none
+    size_t logBefore;         // the log's size at the start
+    bool pipe;                // the log is a named pipe that nobody reads
+    const char* logHas;       // a line the log must hold; null: the log is full
+    const std::string* said;  // what the terminal says once of the log; null: nothing
+    const char* bak;          // the table's backup from an earlier run; null: none
   } rows[] = {
-      {0, "\nOrg_SaveBin: not written uni_files/res/o2o3.bin (File too large, written back as it was)",
-       0, nullptr},
-      {990, nullptr, 1, "an older table"},
+      {0, false,
+       "\nOrg_SaveBin: not written uni_files/res/o2o3.bin (File too large, written back as it was)",
+       nullptr, nullptr},
+      {990, false, nullptr, &full, "an older table"},
+      {0, true, nullptr, &pipe, "an older table"},
   };
+  const fs::path logFile = dir / "uni_files" / "log.txt";
   for (const auto& r : rows) {
     std::string oldLog;
     while (oldLog.size() < r.logBefore) oldLog += "\nan earlier run's line";
     oldLog.resize(r.logBefore);
-    WriteAll(dir / "uni_files" / "log.txt", oldLog);
+    WriteAll(logFile, oldLog);
+    if (r.pipe) fs::remove(logFile), mkfifo(logFile.c_str(), 0600);
     WriteAll(table, oldTable);
     if (r.bak) WriteAll(table.string() + "_bak", r.bak);
     const std::set<std::string> names = Names(table.parent_path());
-    ASSERT_EQ(Run("answer no\nwait 3\nclose\n"), 0) << ReadAll(dir / "run.out");
+    ASSERT_EQ(Run("answer no\nwait 3\nkey Print\nwait 3\nclose\n"), 0) << ReadAll(dir / "run.out");
 
     EXPECT_EQ(ReadAll(table), oldTable) << r.logBefore;
     EXPECT_EQ(ReadAll(table.string() + "_bak"), r.bak ? r.bak : "") << r.logBefore;
     EXPECT_EQ(Names(table.parent_path()), names) << r.logBefore;
-    const std::string log = Log(), out = ReadAll(dir / "run.out");
+    const std::string log = r.pipe ? "" : Log(), out = ReadAll(dir / "run.out");
     EXPECT_EQ(log.compare(0, oldLog.size(), oldLog), 0) << log;
     if (r.logHas) {
       EXPECT_NE(log.find(r.logHas), std::string::npos) << log;
-    } else {
+      EXPECT_NE(log.find("\n[Error] Save BMP24 image: screens1/tolv_"), std::string::npos) << log;
+    } else if (!r.pipe) {
       EXPECT_EQ(log.size(), 1000u) << log;  // to the limit: the part of a message that went in stays
     }
-    EXPECT_EQ(CountOf(out, "log: cannot write"), r.saidOnTerminal) << out;
-    EXPECT_EQ(CountOf(out, said), r.saidOnTerminal) << out;
+    EXPECT_EQ(CountOf(out, "log: cannot write"), r.said ? 1 : 0) << out;
+    if (r.said) {
+      EXPECT_EQ(CountOf(out, *r.said), 1) << out;
+    }
   }
 }
 

@@ -1,5 +1,8 @@
 // Log cap, the classic random sequence and the manual clock.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -39,6 +42,54 @@ TEST(Log, UnopenableFileLosesTheMessageUncountedAndSaysSoOnce) {
             "log: cannot write no_such_dir/log.txt (No such file or directory); this run's log lines "
             "are lost\n");
   EXPECT_EQ(LogCount(), 0);
+}
+
+// A relative name is read from the start folder wherever the program stands, whatever letters that
+// folder's path has (here none of Windows-1251), and the terminal names where a link leads. A pipe
+// never holds a message up: without a reader the open fails, a full one takes what fits.
+TEST(Log, StaysInTheStartFolderAndNeverWaitsOnAPipe) {
+  const std::filesystem::path start = TestScratchDir("") / u8"Ελλάδα";
+  std::filesystem::create_directories(start / "sub");
+  std::filesystem::create_symlink("gone/log.txt", start / "link.txt");
+  std::filesystem::create_symlink("/dev/null", start / "null.txt");
+  ASSERT_EQ(mkfifo((start / "pipe").c_str(), 0600), 0);
+  ASSERT_EQ(chdir(start.c_str()), 0);
+  LogStartHere();
+  ASSERT_EQ(chdir("sub"), 0);
+  const std::string lost = "; this run's log lines are lost\n",
+                    later = "; this run's later log lines may be lost\n";
+  const struct {
+    const char* name;
+    size_t bytes;  // of the message: past 64 KiB it fills a pipe
+    bool read;     // a reader holds the pipe open
+    std::string said;
+    bool whole;  // the file or the reader has the message
+  } rows[] = {
+      {"log.txt", 4, false, "", true},
+      {"null.txt", 4, false, "", false},
+      {"link.txt", 4, false,
+       "log: cannot write link.txt -> gone/log.txt (No such file or directory)" + lost, false},
+      {"pipe", 4, false, "log: cannot write pipe (No such device or address)" + lost, false},
+      {"pipe", 4, true, "", true},
+      {"pipe", 70000, true, "log: cannot write pipe (Resource temporarily unavailable)" + later, false},
+  };
+  for (const auto& r : rows) {
+    Logger.gsFileLog = r.name;
+    LogResetCount();
+    const int reader = r.read ? open("../pipe", O_RDONLY | O_NONBLOCK) : -1;
+    const std::string message = "\n" + std::string(r.bytes, 'x');
+    testing::internal::CaptureStderr();
+    LogInfo("%s", message.c_str());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), r.said) << r.name;
+    std::string got = std::filesystem::is_regular_file(start / r.name) ? ReadAll(start / r.name) : "";
+    char buf[4096];
+    for (ssize_t n; reader >= 0 && (n = read(reader, buf, sizeof buf)) > 0;) got.append(buf, (size_t)n);
+    if (reader >= 0) close(reader);
+    EXPECT_EQ(got, r.whole ? message : message.substr(0, got.size())) << r.name;
+  }
+  EXPECT_FALSE(std::filesystem::exists("log.txt"));
+  close(Logger.startDir);
+  Logger.startDir = -1;
 }
 
 TEST(Random, ReproducesTheClassicRuntimeSequence) {

@@ -58,9 +58,10 @@ TEST(StageMaker, UnderAFileSizeLimitFailsSayingWhyAndLeavesTheFolderAsItWas) {
   for (const bool older : {false, true}) {
     SCOPED_TRACE(older ? "over an older stage" : "in an empty folder");
     std::filesystem::create_directories(dir / "Maps");
-    if (older)
+    if (older) {
       for (const char* f : {"test.etp", "test.etp01", "test.etp_bak", "test.etp01_bak"})
         ASSERT_TRUE(WriteAll(dir / "Maps" / f, std::string("older ") + f));
+    }
     const auto before = FolderTree(dir / "Maps", bytes);
     const pid_t pid = fork();
     if (pid == 0) {
