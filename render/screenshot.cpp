@@ -52,7 +52,12 @@ int ScreenShot_Take(const char* startDir, const char* dateText, int* counter) {
   char name[256];
   if (!ScreenShot_Name(name, sizeof(name), dateText, TimeGetMs(), *counter)) return 0;
   // The directory stack remembers where we were; each pop goes back one step, whatever happened.
-  if (!DirPushEnter(startDir)) return 0;
+  if (!DirPushEnterFs(startDir)) {
+    const int err = errno;
+    LogInfo("\nscreenshot: cannot enter %s", startDir);
+    SaveBmp24_FailBox("screens1", std::strerror(err));
+    return 0;
+  }
   if (!DirPushEnter("screens1") && !DirPushMakeEnter("screens1")) {
     const int err = errno;
     LogInfo("\nscreenshot: cannot make %s/screens1", startDir);

@@ -259,10 +259,14 @@ int DirPop() {
   return 0;
 }
 
-int DirPushEnter(const char* dir) {
-  if (!dir || !DirStack_Push(&Files.Dirs)) return 0;
-  if (chdir(FsPath(dir).c_str()) != 0) {
+int DirPushEnter(const char* dir) { return dir ? DirPushEnterFs(FsPath(dir).c_str()) : 0; }
+
+int DirPushEnterFs(const char* fsDir) {
+  if (!fsDir || !DirStack_Push(&Files.Dirs)) return 0;
+  if (chdir(fsDir) != 0) {
+    const int err = errno;
     DirStack_Pop(&Files.Dirs);
+    errno = err;
     return 0;
   }
   return 1;

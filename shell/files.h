@@ -88,6 +88,9 @@ int DirStack_Push(DirStack* s);  // the new top, or 0 (stack unchanged)
 int DirStack_Pop(DirStack* s);   // the old top, or 0 (stack unchanged)
 int DirPop();
 int DirPushEnter(const char* dir);
+// DirPushEnter of a folder named by its file-system path, such as the start folder, whose letters a
+// name of the game may not hold. On 0 the stack is as it was and errno says why.
+int DirPushEnterFs(const char* fsDir);
 // When dir holds the marker file, renames it to dir+"_BAK__"+tick count. 0 when that rename failed.
 int DirBackup(const std::string& dir);
 // Pushes, backs dir up (DirBackup), makes it when it is missing and enters it: 1. On 0 the stack is

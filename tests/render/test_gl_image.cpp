@@ -100,7 +100,8 @@ TEST_F(GlTest, FromMemKeepsNoCallerBufferAndBindOutsideTheTableChangesNothing) {
 TEST_F(GlTest, ScreenshotGoesToScreens1UnderTheStartDirectory) {
   char here[1024];
   ASSERT_NE(getcwd(here, sizeof(here)), nullptr);
-  std::string start = std::string(here) + "/start";
+  // A start folder with letters that no name of the game holds (Greek, in UTF-8).
+  std::string start = std::string(here) + "/start \xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1";
   mkdir(start.c_str(), 0755);
   mkdir("elsewhere", 0755);
   ASSERT_EQ(chdir("elsewhere"), 0);
@@ -117,7 +118,7 @@ TEST_F(GlTest, ScreenshotGoesToScreens1UnderTheStartDirectory) {
   ASSERT_EQ(chdir(here), 0);
 
   std::string dir = start + "/screens1";
-  std::string cmd = "ls " + dir + " > list.txt";
+  std::string cmd = "ls '" + dir + "' > list.txt";
   ASSERT_EQ(system(cmd.c_str()), 0);
   std::vector<uint8_t> list = ReadBytes("list.txt");
   std::string names(list.begin(), list.end());
