@@ -42,7 +42,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRefreshFrames = 40;   // at 16 ms a frame or more: a refresh after the step's last edit
+// The frames after a step: 700 ms at the longest step of the game's clock, so that the editor's
+// refresh (every kLandOverviewMs) comes after the step's last edit; then 16 ms frames again.
+const char* const kRefresh = "step 100\nwait 7\nstep 16\n";
 const std::vector<int> kAll = {-1};  // every chunk of the floor but the fixed one
 
 // Window pixels at 800 x 600 (top-left origin): the palette's tool n; the field point whose cell
@@ -52,14 +54,14 @@ std::string Tool(int n) {
   const int x = 2 + 78 * ((n - 1) % 3) + 39, y = 378 + 16 * ((n - 1) / 3) + 8;
   return "click left " + std::to_string(x) + " " + std::to_string(y) + "\nwait 1\n";
 }
-const char* const kField = "click right 500 350\nwait 1\n";
+const char* const kField = "click right 500 350\n";
 std::string ViewOn(float wx, float wz) {
   Win.WinWidth = 800, Win.WinHeight = 600;
   MiniMap_Layout();
   float px, py;
   MiniMap_WorldToPix(wx, wz, &px, &py);
   return "click left " + std::to_string((int)(px + 0.5f)) + " " +
-         std::to_string(600 - (int)(py + 0.5f)) + "\nwait 2\n";
+         std::to_string(600 - (int)(py + 0.5f)) + "\nwait 1\n";
 }
 std::string BrushRow() {
   std::string s = "down F1\npress left 300 350\nwait 1\n";
@@ -142,11 +144,9 @@ void RunSteps(std::vector<Step> steps) {
   CopyShippedData(dir);
   std::string script = "answer no\nwait 3\nclick left 750 145\nwait 1\n";
   std::vector<int> ends;
-  int frames = Frames(script);
   for (const Step& st : steps) {
-    const std::string lines = st.script + "wait " + std::to_string(kRefreshFrames) + "\n";
-    script += lines;
-    ends.push_back(frames += Frames(lines));
+    script += st.script + kRefresh;
+    ends.push_back(Frames(script));
   }
   ASSERT_EQ(chdir(dir.c_str()), 0);
   WriteAll("script.txt", script + "close\n");
