@@ -124,22 +124,9 @@ const char* const kWhyOneFile = "two names of one file";
 // file the save makes. 0 with errno ELOOP past kFileLinkMax links; whatever else stops the walk is
 // left for the save's own steps to meet and report.
 bool SaveTarget(const std::string& name, std::string* target) {
-  std::string p = FsPath(name);
-  for (int links = 0;; links++) {
-    struct stat st;
-    if (lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
-    if (links == kFileLinkMax) {
-      errno = ELOOP;
-      return false;
-    }
-    char to[PATH_MAX];
-    const ssize_t n = readlink(p.c_str(), to, sizeof to);
-    if (n <= 0 || (size_t)n >= sizeof to) break;
-    const size_t slash = p.rfind('/');
-    p = to[0] == '/' || slash == std::string::npos ? std::string(to, (size_t)n)
-                                                   : p.substr(0, slash + 1) + std::string(to, (size_t)n);
-  }
-  *target = p;
+  std::string end;
+  if (!FsLinkEnd(AT_FDCWD, FsPath(name), &end)) return false;
+  *target = end;
   return true;
 }
 

@@ -81,19 +81,23 @@ int FileOpenAppendAt(int dirFd, const std::string& path) {
                 O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
 }
 
-std::string FsLinkEnd(int dirFd, const std::string& fsPath) {
-  std::string p = fsPath;
-  for (int links = 0; links < kFileLinkMax; links++) {
+bool FsLinkEnd(int dirFd, const std::string& fsPath, std::string* end) {
+  *end = fsPath;
+  for (int links = 0;; links++) {
     struct stat st;
-    if (fstatat(dirFd, p.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode)) break;
+    if (fstatat(dirFd, end->c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode)) return true;
+    if (links == kFileLinkMax) {
+      errno = ELOOP;
+      return false;
+    }
     char to[PATH_MAX];
-    const ssize_t n = readlinkat(dirFd, p.c_str(), to, sizeof to);
-    if (n <= 0 || (size_t)n >= sizeof to) break;
-    const size_t slash = p.rfind('/');
-    p = to[0] == '/' || slash == std::string::npos ? std::string(to, (size_t)n)
-                                                   : p.substr(0, slash + 1) + std::string(to, (size_t)n);
+    const ssize_t n = readlinkat(dirFd, end->c_str(), to, sizeof to);
+    if (n <= 0 || (size_t)n >= sizeof to) return true;
+    const size_t slash = end->rfind('/');
+    *end = to[0] == '/' || slash == std::string::npos
+               ? std::string(to, (size_t)n)
+               : end->substr(0, slash + 1) + std::string(to, (size_t)n);
   }
-  return p;
 }
 
 int DirListNames(const std::string& dir, std::vector<std::string>& list) {

@@ -22,12 +22,15 @@ FILE* FileOpen(const std::string& path, const char* mode);
 // The log's way in (shell/log.cpp), which must never wait. A handle of the current folder (-1 when
 // there is none) for names to be taken from later wherever the program stands; an open of a game
 // path for adding to it, its relative name taken from the folder dirFd (AT_FDCWD: the current one),
-// that fails where it would wait (a pipe without a reader: ENXIO): a descriptor, or -1 with errno;
-// and the file system's path that fsPath leads to from dirFd through its links (a relative target
-// from its link's folder, as many as a save follows), fsPath itself when it is no link.
+// that fails where it would wait (a pipe without a reader: ENXIO): a descriptor, or -1 with errno.
 int DirHandleHere();
 int FileOpenAppendAt(int dirFd, const std::string& path);
-std::string FsLinkEnd(int dirFd, const std::string& fsPath);
+
+// The file system's path that fsPath leads to from the folder dirFd (AT_FDCWD: the current one)
+// through its links, a relative target read from its link's folder, into end: fsPath itself when it
+// is no link. False (errno ELOOP) past kFileLinkMax links, end then where the walk stopped; whatever
+// else stops the walk (a target that does not exist yet) ends it there.
+bool FsLinkEnd(int dirFd, const std::string& fsPath, std::string* end);
 
 // Lists the names in folder dir (in the system's order, "." and ".." as it gives them) onto list.
 // 0 when the folder does not open.

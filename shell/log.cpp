@@ -33,7 +33,8 @@ int StartFolder() { return Logger.startDir >= 0 ? Logger.startDir : AT_FDCWD; }
 // The log's name as the terminal shows it: where the name is a link, also where it leads, as the
 // saves' messages name a file.
 std::string Shown(const std::string& name) {
-  const std::string end = FsLinkEnd(StartFolder(), name);
+  std::string end;
+  FsLinkEnd(StartFolder(), name, &end);  // a loop: where the walk gave up
   return end == name ? name : name + " -> " + end;
 }
 
