@@ -920,10 +920,10 @@ const char* OpenMode(short mode) {
 // The backup that stands at bak (a file or a link) hidden under a drop name (older) before the old
 // file takes its name: true when none stood there or it is hidden.
 bool HideOlder(const std::string& bak, FileMade* older) {
-  if (!FsPathTaken(bak)) return true;
-  const std::string drop = DropName(bak);
   struct stat st;
-  if (lstat(bak.c_str(), &st) != 0 || RenameNoReplace(bak, drop) != 0) return false;
+  if (lstat(bak.c_str(), &st) != 0) return true;
+  const std::string drop = DropName(bak);
+  if (RenameNoReplace(bak, drop) != 0) return false;
   Remember(older, drop, st);
   return true;
 }
