@@ -21,12 +21,12 @@
 #include <cstring>
 
 #include "shell/files.h"
+#include "shell/text.h"
 
 t_Logger Logger;
 
 namespace {
 constexpr int kLogCap = 3500;
-constexpr size_t kLogLineGuess = 512;  // most messages fit here; a longer one is formatted again
 
 int StartFolder() { return Logger.startDir >= 0 ? Logger.startDir : AT_FDCWD; }
 
@@ -44,21 +44,6 @@ void SayUnwritable(int err, const char* lost) {
     std::fprintf(stderr, "log: cannot write %s (%s); this run's %s\n",
                  Shown(FsPath(Logger.gsFileLog)).c_str(), std::strerror(err), lost);
   Logger.saidUnwritable = true;
-}
-
-// The message as printf makes it; false when the format fails.
-bool Format(std::string* out, const char* fmt, va_list ap) {
-  va_list again;
-  va_copy(again, ap);
-  out->resize(kLogLineGuess);
-  const int n = std::vsnprintf(out->data(), out->size(), fmt, ap);
-  if (n >= 0 && (size_t)n >= out->size()) {
-    out->resize((size_t)n + 1);
-    std::vsnprintf(out->data(), out->size(), fmt, again);
-  }
-  va_end(again);
-  out->resize(n < 0 ? 0 : (size_t)n);
-  return n >= 0;
 }
 
 // Writes all of text, or what the file takes at once: 0, or the errno of what stopped it (a full
@@ -104,7 +89,7 @@ void LogInfo(const char* fmt, ...) {
   std::string text;
   va_list ap;
   va_start(ap, fmt);
-  bool whole = Format(&text, fmt, ap);
+  bool whole = StrFmtV(&text, fmt, ap);
   va_end(ap);
   int err = whole ? 0 : EINVAL;
   ++Logger.logCount;

@@ -11,19 +11,30 @@
 // Formatting
 
 // Sized to the text, so a long path in a log line cannot run past a fixed buffer.
-static std::string FormatV(const char* fmt, va_list ap) {
-  if (!fmt) return std::string();
+bool StrFmtV(std::string* out, const char* fmt, va_list ap) {
+  out->clear();
+  if (!fmt) return true;
   char small[256];
   va_list copy;
   va_copy(copy, ap);
   int n = vsnprintf(small, sizeof small, fmt, copy);
   va_end(copy);
-  if (n < 0) return std::string();
+  if (n < 0) return false;
   // The text ends at its first zero byte, as a C buffer's text does.
-  if (n < (int)sizeof small) return std::string(small, strnlen(small, (size_t)n));
+  if (n < (int)sizeof small) {
+    out->assign(small, strnlen(small, (size_t)n));
+    return true;
+  }
   std::vector<char> big((size_t)n + 1);
   vsnprintf(big.data(), big.size(), fmt, ap);
-  return std::string(big.data(), strnlen(big.data(), (size_t)n));
+  out->assign(big.data(), strnlen(big.data(), (size_t)n));
+  return true;
+}
+
+static std::string FormatV(const char* fmt, va_list ap) {
+  std::string s;
+  StrFmtV(&s, fmt, ap);
+  return s;
 }
 
 std::string StrFmt(const char* fmt, ...) {

@@ -4,6 +4,7 @@
 // letter tests and case changes touch the Latin letters only. Nothing here keeps state.
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <istream>
@@ -26,6 +27,8 @@ std::string StrFmtShort(const char* fmt, ...) __attribute__((format(printf, 1, 2
 // Formats into dst of dstSize bytes, cut to fit and always terminated; nothing on a null
 // pointer or a zero size.
 void StrPrintf(char* dst, size_t dstSize, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+// The text of a va_list, as StrFmt makes it; false (and "") when the format fails.
+bool StrFmtV(std::string* out, const char* fmt, va_list ap);
 
 // Number texts.
 std::string IntToStr(int v);
