@@ -93,12 +93,8 @@ void LogInfo(const char* fmt, ...) {
   va_end(ap);
   int err = whole ? 0 : EINVAL;
   ++Logger.logCount;
-  if (Logger.logCount == kLogCap) {
-    char closing[64];
-    std::snprintf(closing, sizeof closing, "\n(%d) so mach msgs and log-sys close ...\n",
-                  Logger.logCount);
-    text += closing;
-  }
+  if (Logger.logCount == kLogCap)
+    text += StrFmt("\n(%d) so mach msgs and log-sys close ...\n", Logger.logCount);
   // A full disk or a file size limit stops the write part-way. What went in stays: the log is only
   // ever added to, and the next message is tried again, as space may come back.
   if (const int wrote = WriteAll(fd, text); wrote != 0 && whole) {
