@@ -1,7 +1,9 @@
 // The front of the platform layer: backend choice, the message queue, state common to both
 // backends, and the calls that only forward to the chosen backend.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <link.h>
+#include <unistd.h>
 
 #include <sys/resource.h>
 #include <cerrno>
@@ -358,6 +360,17 @@ int Plat_SetHighPriority() {
   }
   // Like a high priority class: above normal, which an unprivileged process is refused.
   return setpriority(PRIO_PROCESS, 0, -5) == 0 ? 1 : 0;
+}
+
+// A program started with a standard stream closed (by a launcher, or `2>&-`) hands that number to
+// the next file it opens: a line meant for the terminal would then go into the X connection, whose
+// next reply never comes, or into a file being saved. Each closed one is taken by /dev/null first.
+void Plat_OpenStandardStreams() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lower ones are open, so the lowest free number is this one.
+    if (open("/dev/null", O_RDWR) < 0) return;  // nothing to say it with yet
+  }
 }
 
 int Plat_ScreenshotWanted() { return gPlat.backend == PLAT_HEADLESS ? gPlat.shotWanted : 0; }

@@ -256,9 +256,13 @@ int Plat_SetHighPriority();
 // SIGXFSZ ignored for the rest of the process's life, so a write past a file size limit (a shell's
 // `ulimit -f`) fails with EFBIG like a write to a full disk, and the save that meets it puts the old
 // content back, instead of the signal ending the run in the middle of the write. Needs nothing
-// started: the program's first call. A program the layer starts gets the signal as this process
-// found it.
+// started. A program the layer starts gets the signal as this process found it.
 void Plat_IgnoreFileSizeSignal();
+
+// Each of the standard streams that the program was started without is opened on /dev/null, so
+// that no file the program opens later takes its number. Needs nothing started: the program's
+// first call.
+void Plat_OpenStandardStreams();
 
 // ---- scripted runs (headless) -----------------------------------------------------------------
 // 1 when the frame being drawn now (the one the next Plat_SwapBuffers presents) should be saved as

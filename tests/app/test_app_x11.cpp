@@ -57,6 +57,7 @@ class AppX11 : public ::testing::Test {
   fs::path dir;
   pid_t app = -1;
   std::string path = getenv("PATH") ? getenv("PATH") : "";  // the program's PATH
+  bool terminalClosed = false;  // the program starts without stdout and stderr (`>&- 2>&-`)
 
   void SetUp() override {
     const char* bin = FindXvfb();
@@ -87,6 +88,7 @@ class AppX11 : public ::testing::Test {
     ASSERT_GE(app, 0);
     if (app == 0) {
       ChildStartIn(dir, "run.out");
+      if (terminalClosed) close(STDOUT_FILENO), close(STDERR_FILENO);
       setenv("DISPLAY", xvfb.display.c_str(), 1);
       setenv("TOLV_VIDEO", "x11", 1);
       setenv("PATH", path.c_str(), 1);
@@ -550,8 +552,10 @@ TEST_F(AppX11, TheDesktopsChooserOpensAndSavesRussianNamesAndCtrlCEndsAnOpenDial
 }
 
 // Without zenity the size question answers No, the log says why once, and Ctrl+C closes the run.
-TEST_F(AppX11, WithoutZenityTheStartTakesTheNoSizeAndSaysWhy) {
+// Started without a terminal to write to: the line for it must not go into the X connection.
+TEST_F(AppX11, WithoutZenityOrATerminalTheStartTakesTheNoSizeAndSaysWhy) {
   path = (dir / "no_zenity_here").string();
+  terminalClosed = true;
   Launch();
   Window w = WaitGameWindow(kStepMs);
   ASSERT_NE(w, 0u) << Output();
