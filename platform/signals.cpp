@@ -64,6 +64,9 @@ void Plat_CatchSignals() {
     if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
     sigaction(sig, &sa, nullptr);
   }
+  // A SIGCHLD ignored by whoever started the game would have the system reap zenity unasked: the
+  // dialog's wait would never see it end, and the game would stand still behind an answered dialog.
+  signal(SIGCHLD, SIG_DFL);
 }
 
 void Plat_IgnoreFileSizeSignal() {

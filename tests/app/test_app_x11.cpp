@@ -57,7 +57,8 @@ class AppX11 : public ::testing::Test {
   fs::path dir;
   pid_t app = -1;
   std::string path = getenv("PATH") ? getenv("PATH") : "";  // the program's PATH
-  bool terminalClosed = false;  // the program starts without stdout and stderr (`>&- 2>&-`)
+  bool terminalClosed = false;    // the program starts without stdout and stderr (`>&- 2>&-`)
+  bool childEndsIgnored = false;  // ... with SIGCHLD ignored, as some launchers leave it
 
   void SetUp() override {
     const char* bin = FindXvfb();
@@ -89,6 +90,7 @@ class AppX11 : public ::testing::Test {
     if (app == 0) {
       ChildStartIn(dir, "run.out");
       if (terminalClosed) close(STDOUT_FILENO), close(STDERR_FILENO);
+      if (childEndsIgnored) signal(SIGCHLD, SIG_IGN);  // kept across exec
       setenv("DISPLAY", xvfb.display.c_str(), 1);
       setenv("TOLV_VIDEO", "x11", 1);
       setenv("PATH", path.c_str(), 1);
@@ -636,8 +638,10 @@ TEST_F(AppX11, WhileADialogIsOpenTheGameTakesNoInputKeepsItsPictureAndClosesByTh
 
 // What zenity says on stderr stays out of the terminal while it works (the size question answered
 // No, the error box about a refused name), and comes to the terminal and the log when it fails (the
-// open dialog). The refused name is logged with its control byte escaped.
+// open dialog). The refused name is logged with its control byte escaped. Started with SIGCHLD
+// ignored, the game still sees each zenity end.
 TEST_F(AppX11, ZenitysChatterReachesTheTerminalOnlyWhenItFails) {
+  childEndsIgnored = true;
   const fs::path bin = dir / "fake_zenity";
   fs::create_directory(bin);
   ASSERT_TRUE(WriteAll(bin / "zenity",
