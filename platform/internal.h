@@ -103,7 +103,8 @@ int Hl_ChooseColor(unsigned* colour);
 
 // ---- signals (signals.cpp) ----
 // SIGINT, SIGTERM and SIGHUP handled (once a process, from Plat_Init): the first asks for the close,
-// a second ends the process at once. SIGCHLD at its default, so that zenity's end can be waited for.
+// a second ends the process at once; they are unblocked where the program was started with them
+// blocked. SIGCHLD at its default, so that zenity's end can be waited for.
 void Plat_CatchSignals();
 int Plat_SignalCaught();     // 1 once a signal asked for the close
 int Plat_SignalFd();         // readable once a signal came (-1 when there is no pipe)

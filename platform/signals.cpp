@@ -9,6 +9,7 @@
 // SIGXFSZ is ignored from the program's first line: a write past a file size limit then fails as a
 // write to a full disk does, and the save that meets it puts back what it had changed.
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -59,11 +60,17 @@ void Plat_CatchSignals() {
   sigemptyset(&sa.sa_mask);
   for (int sig : kCaught) sigaddset(&sa.sa_mask, sig);  // one handler at a time
   sa.sa_flags = SA_RESTART;
+  sigset_t handled;
+  sigemptyset(&handled);
   for (int sig : kCaught) {
     struct sigaction old = {};
     if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
     sigaction(sig, &sa, nullptr);
+    sigaddset(&handled, sig);
   }
+  // Blocked in the mask the game was started with (a launcher's thread may leave them so), they
+  // would never arrive, and zenity, which takes the mask, would outlive a close.
+  pthread_sigmask(SIG_UNBLOCK, &handled, nullptr);
   // A SIGCHLD ignored by whoever started the game would have the system reap zenity unasked: the
   // dialog's wait would never see it end, and the game would stand still behind an answered dialog.
   signal(SIGCHLD, SIG_DFL);

@@ -57,8 +57,9 @@ class AppX11 : public ::testing::Test {
   fs::path dir;
   pid_t app = -1;
   std::string path = getenv("PATH") ? getenv("PATH") : "";  // the program's PATH
-  bool terminalClosed = false;    // the program starts without stdout and stderr (`>&- 2>&-`)
-  bool childEndsIgnored = false;  // ... with SIGCHLD ignored, as some launchers leave it
+  bool terminalClosed = false;       // the program starts without stdout and stderr (`>&- 2>&-`)
+  bool childEndsIgnored = false;     // ... with SIGCHLD ignored, as some launchers leave it
+  bool closeSignalsBlocked = false;  // ... with SIGINT, SIGTERM and SIGHUP blocked
 
   void SetUp() override {
     const char* bin = FindXvfb();
@@ -91,6 +92,12 @@ class AppX11 : public ::testing::Test {
       ChildStartIn(dir, "run.out");
       if (terminalClosed) close(STDOUT_FILENO), close(STDERR_FILENO);
       if (childEndsIgnored) signal(SIGCHLD, SIG_IGN);  // kept across exec
+      if (closeSignalsBlocked) {                       // so is the mask
+        sigset_t set;
+        sigemptyset(&set);
+        for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, sig);
+        sigprocmask(SIG_BLOCK, &set, nullptr);
+      }
       setenv("DISPLAY", xvfb.display.c_str(), 1);
       setenv("TOLV_VIDEO", "x11", 1);
       setenv("PATH", path.c_str(), 1);
@@ -495,9 +502,10 @@ ino_t Inode(const fs::path& p) {
 // save dialog proposes that file (Enter and the Replace of the question that follows write it
 // again) and saves under another Russian name in
 // its folder; a cancelled dialog changes nothing. Then Ctrl+C while a dialog is open: the dialog
-// ends with the run, which closes cleanly.
+// ends with the run, which closes cleanly, though the game was started with it blocked.
 TEST_F(AppX11, TheDesktopsChooserOpensAndSavesRussianNamesAndCtrlCEndsAnOpenDialog) {
   if (!HasZenity()) GTEST_SKIP() << "no zenity";
+  closeSignalsBlocked = true;
   const std::string folder = "\xD0\x9F\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0";             // Папка
   const std::string file = "\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB.txt";                   // файл.txt
   const std::string other = "\xD0\xB4\xD1\x80\xD1\x83\xD0\xB3\xD0\xBE\xD0\xB9.txt";  // другой.txt
