@@ -92,10 +92,12 @@ int WinMain() {
   DirStack_Reset(&Files.Dirs);
   std::memset(Dlg.DlgFilePath, 0, sizeof(Dlg.DlgFilePath));
   std::memset(Dlg.StartDir, 0, sizeof(Dlg.StartDir));
-  if (Files.Dirs.slots) std::memcpy(Dlg.StartDir, Files.Dirs.slots, 255);
+  const char* start = DirStack_Base(&Files.Dirs);
+  if (std::strlen(start) < sizeof(Dlg.StartDir)) std::strcpy(Dlg.StartDir, start);
+  else LogInfo("\nthe start folder's path is longer than %d bytes", (int)sizeof(Dlg.StartDir) - 1);
   // The dialogs and the log take the start directory as the game's own text.
   Plat_Utf8To1251(Dlg.StartDir, Dlg.DlgFilePath, sizeof(Dlg.DlgFilePath));
-  if (Dlg.StartDir[0] && !DirStack_GoBase(&Files.Dirs)) LogInfo("\ncannot enter %s", Dlg.DlgFilePath);
+  if (start[0] && !DirStack_GoBase(&Files.Dirs)) LogInfo("\ncannot enter %s", Dlg.DlgFilePath);
 
   LogInfo("\n\n//---\nStart in %s\n%s", Dlg.DlgFilePath, DateTimeStamp(0, 0, 1));
   LogInfo("\n t_item(%d)  t_UNIT(%d)  Fgr(%d)   size_of_charP(%d)", (int)sizeof(t_item),

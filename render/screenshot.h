@@ -12,7 +12,7 @@ int ScreenGrab(const char* fileName);
 int ScreenShot_Name(char* out, int outSize, const char* dateText, unsigned ms, int counter);
 
 // Raises *counter (after the largest int it starts again at 1), changes to startDir (a file-system
-// path, as Dlg.StartDir holds it)/"screens1"
-// (made when missing), grabs, waits 80 ms and returns to the directory it came from, whatever
-// happened (all through the directory stack). 1 when the file was written.
+// path, as the directory stack's base holds it)/"screens1" (made when missing), grabs, waits 80 ms
+// and returns to the directory it came from, whatever happened (all through the directory stack).
+// 1 when the file was written.
 int ScreenShot_Take(const char* startDir, const char* dateText, int* counter);

@@ -239,6 +239,8 @@ int DirStack_GoBase(DirStack* s) {
   return chdir(Slot(s, 0)) == 0 ? 1 : 0;
 }
 
+const char* DirStack_Base(const DirStack* s) { return s->slots ? s->slots : ""; }
+
 int DirStack_Push(DirStack* s) {
   if (!s->slots || s->top >= s->capacity) return 0;
   char* slot = Slot(s, s->top + 1);

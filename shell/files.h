@@ -4,6 +4,7 @@
 // saved directory.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -71,7 +72,9 @@ struct DirStack {
   uint16_t capacity;
   uint16_t top;
 };
-constexpr int kDirSlot = 256;
+// A whole path of this system: a folder deeper than 255 bytes (the dialogs' copy of the start
+// folder) is still entered and returned to.
+constexpr int kDirSlot = PATH_MAX;
 
 // The files module's state: the marker of a saved directory, the open seam (every open for writing
 // of a save, file_save.h, goes through it), the directory stack.
@@ -87,8 +90,9 @@ void DirStack_Release(DirStack* s);
 void DirStack_Clear(DirStack* s);
 void DirStack_Reset(DirStack* s);
 int DirStack_GoBase(DirStack* s);
-int DirStack_Push(DirStack* s);  // the new top, or 0 (stack unchanged)
-int DirStack_Pop(DirStack* s);   // the old top, or 0 (stack unchanged)
+const char* DirStack_Base(const DirStack* s);  // slot 0's path, "" when there is none
+int DirStack_Push(DirStack* s);                // the new top, or 0 (stack unchanged)
+int DirStack_Pop(DirStack* s);                 // the old top, or 0 (stack unchanged)
 int DirPop();
 int DirPushEnter(const char* dir);
 // DirPushEnter of a folder named by its file-system path, such as the start folder, whose letters a

@@ -15,7 +15,7 @@
 #include "render/screenshot.h"
 #include "render/texture.h"
 #include "shell/date_stamp.h"
-#include "shell/dialogs.h"
+#include "shell/files.h"
 #include "test_files.h"
 #include "tga_maker.h"
 
@@ -100,8 +100,11 @@ TEST_F(GlTest, FromMemKeepsNoCallerBufferAndBindOutsideTheTableChangesNothing) {
 TEST_F(GlTest, ScreenshotGoesToScreens1UnderTheStartDirectory) {
   char here[1024];
   ASSERT_NE(getcwd(here, sizeof(here)), nullptr);
-  // A start folder with letters that no name of the game holds (Greek, in UTF-8).
+  // A start folder with letters that no name of the game holds (Greek, in UTF-8), whose path is
+  // longer than 255 bytes.
   std::string start = std::string(here) + "/start \xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1";
+  mkdir(start.c_str(), 0755);
+  start += "/" + std::string(250, 'd');
   mkdir(start.c_str(), 0755);
   mkdir("elsewhere", 0755);
   ASSERT_EQ(chdir("elsewhere"), 0);
@@ -147,7 +150,7 @@ TEST_F(GlTest, ScreenshotGoesToScreens1UnderTheStartDirectory) {
 TEST_F(GlTest, MainLoopScreenshotCountsInTheNamedVariable) {
   char here[256];
   ASSERT_NE(getcwd(here, sizeof(here)), nullptr);
-  memcpy(Dlg.StartDir, here, sizeof(Dlg.StartDir));
+  DirStack_Reset(&Files.Dirs);  // as start-up: the start folder is the stack's base
   o2::NomScreen = 0;
   ASSERT_EQ(ScreenShotBmp(), 1);
   ASSERT_EQ(ScreenShotBmp(), 1);
