@@ -25,7 +25,8 @@ int FileDialog(int save) {
   }
   // The dialog may have moved the current directory while browsing. The start directory is the
   // directory stack's base.
-  if (Dlg.StartDir[0] && !DirStack_GoBase(&Files.Dirs)) LogInfo("\ncannot return to %s", Dlg.StartDir);
+  const char* start = DirStack_Base(&Files.Dirs);
+  if (start[0] && !DirStack_GoBase(&Files.Dirs)) LogInfo("\ncannot return to %s", start);
   return chosen ? 1 : 0;
 }
 
