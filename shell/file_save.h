@@ -35,9 +35,8 @@
 //   existing file instead, as the desktop's editors do: a copy of the old content is made and
 //   synced first (the backup the save keeps anyway; for a save without one, a scratch copy beside
 //   the file, removed once the write has succeeded), then the file is written over, cut to its new
-//   length and synced. A write that fails part-way puts
-//   the old content back (for a stream, when FileCloseBak closes it); when even that fails, the copy
-//   stays and the failure says where it is.
+//   length and synced. A write that fails part-way puts the old content back (for a stream, when
+//   FileCloseBak closes it); when even that fails, the copy stays and the failure says where it is.
 // - Only our own files. The program writes over, renames or removes a scratch file only while
 //   that name still holds the very file it made (the same device and inode): what a user or
 //   another program put under such a name is never touched.
