@@ -39,7 +39,13 @@ void Base_SaveTo(t_Fgrs* c, FILE* f, int locationNom);
 void priv_FgrExtra_SaveTo(Fgr* pF, FILE* ff, int forLocation);
 // Bunker-kind start values of side record k (0..4), set in the live record before it is saved.
 void Side_SetSaveDefaults(int k);
+// A stage's base file is named with something before ".etp" at its end, as the game writes it
+// (case counts): its location files are that name and two digits, and a load takes the ".etp" off
+// to name them, so a save under another name (a location file's, a backup's, a text's) would write
+// over another stage's part and leave a stage that does not load whole.
+bool Etap_IsStageName(const std::string& name);
 // Saves the whole stage (base file and the current location's file): 1 when both were written.
+// A name that is not a stage's is refused before anything is made.
 int Etap_Save(const std::string& name);
 
 // --- readers. A file that is cut short or breaks a capacity is refused with a log line, and a

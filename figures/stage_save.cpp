@@ -216,9 +216,21 @@ static int WritePart(const std::string& name, int base) {
   return 1;
 }
 
+bool Etap_IsStageName(const std::string& name) {
+  static constexpr char kExt[] = ".etp";
+  const size_t ext = sizeof kExt - 1, slash = name.rfind('/');
+  const size_t leaf = slash == std::string::npos ? name.size() : name.size() - slash - 1;
+  return leaf > ext && name.compare(name.size() - ext, ext, kExt) == 0;
+}
+
 // Both parts are written beside their names and read back as a load reads them; only a stage the
 // game will load replaces the files (each kept as its name + "_bak").
 int Etap_Save(const std::string& name) {
+  if (!Etap_IsStageName(name)) {
+    StageReq.EtapFail = {name, "a stage's name ends in .etp"};
+    LogInfo("\nSaveEtapFail: %s is not a stage's name (it ends in .etp)", name.c_str());
+    return 0;
+  }
   if (StageReq.EtapLocationNom < 1 || StageReq.EtapLocationNom > 99) {
     StageReq.EtapFail = {name, "no current location"};
     LogInfo("\nSaveEtapFail: no current location for %s", name.c_str());

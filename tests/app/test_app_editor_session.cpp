@@ -82,9 +82,17 @@ TEST_F(AppRun, AnEditorSessionMakesAStageThatPlays) {
             Right(kCellC);
   // The painted tiles show once the editor redraws the land; then the save.
   script += std::string("wait 100\nmove ") + kAway + "\nwait 2\nshot edited.bmp\n";
+  // The stage's location file picked first by mistake: refused, said, nothing written.
+  script += std::string("file Maps/test.etp01\nclick left ") + kEditorSave + "\nwait 2\n";
   script += std::string("file Maps/test.etp\nclick left ") + kEditorSave + "\nwait 2\nclose\n";
   ASSERT_EQ(Run(script), 0) << ReadAll(dir / "run.out");
-  EXPECT_EQ(Log().find("Fail"), std::string::npos) << Log();
+  const std::string refused = "Maps/test.etp01 (a stage's name ends in .etp)";
+  EXPECT_EQ(CountOf(ReadAll(dir / "run.out"), refused + " -> ok"), 1);  // said in the box
+  const size_t fail = Log().find("Fail");
+  EXPECT_EQ(Log().substr(fail, Log().find('\n', fail) - fail),
+            "Fail: Maps/test.etp01 is not a stage's name (it ends in .etp)");
+  EXPECT_EQ(Log().find("Fail", fail + 1), std::string::npos) << Log();
+  EXPECT_FALSE(fs::exists(dir / "Maps" / "test.etp0101"));
 
   const std::string maps = (dir / "Maps").string();
   ASSERT_EQ(EtapFile_Load(maps + "/test.etp"), 1);
@@ -127,7 +135,7 @@ TEST_F(AppRun, AnEditorSessionMakesAStageThatPlays) {
                 kSaveTest2 + "\nwait 3\nmove " + kAway + "\nwait 30\nshot play_edited.bmp\nclose\n"),
             0)
       << ReadAll(dir / "run.out");
-  EXPECT_EQ(Log().find("Fail"), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("Fail", fail + 1), std::string::npos) << Log();  // but the refused save
   ASSERT_EQ(EtapFile_Load(maps + "/test2.etp"), 1);
   const StageShape played = Shape();
   EXPECT_TRUE(played.figures == edited.figures);

@@ -139,7 +139,7 @@ std::map<std::string, std::string> Tree(const fs::path& folder) {
   });
 }
 
-// What stands where the saved name "d/s" leads; a thing a link leads to is made as "other/t".
+// What stands where the saved name "d/s.etp" leads; a thing a link leads to is made as "other/t".
 enum class Target {
   kFifo,
   kDevice,
@@ -162,11 +162,11 @@ enum class Target {
 struct Case {
   const char* what;
   Target target;
-  const char* why;                            // the refusal; null: saved in place
-  const char* shown = "d/s -> d/../other/t";  // how the log and the box name the refused save
-  bool stageOnly = false;                     // a case of a save of two files
-  const char* step = "write";                 // the step the log's line says cannot be done
-  bool filtered = false;                      // faccessat2 answered EPERM by a kernel filter
+  const char* why;                                // the refusal; null: saved in place
+  const char* shown = "d/s.etp -> d/../other/t";  // how the log and the box name the refused save
+  bool stageOnly = false;                         // a case of a save of two files
+  const char* step = "write";                     // the step the log's line says cannot be done
+  bool filtered = false;                          // faccessat2 answered EPERM by a kernel filter
 };
 
 const Case kCases[] = {
@@ -176,18 +176,20 @@ const Case kCases[] = {
     {"a link to a socket", Target::kSocket, "not a plain file"},
     // the writers meet it as they make their file: a scratch file, or the file itself
     {"a link into a missing folder", Target::kMissingFolder, "No such file or directory",
-     "d/s -> d/../nodir/t", false, "make"},
-    {"a file of mode 444", Target::kReadOnly, "Permission denied", "d/s"},
-    {"a location file of mode 444", Target::kReadOnlyLocation, "Permission denied", "d/s01", true},
-    {"an immutable file (chattr +i)", Target::kImmutable, "Operation not permitted", "d/s"},
-    {"an append-only file (chattr +a)", Target::kAppendOnly, "Operation not permitted", "d/s"},
-    {"mode 444, filtered", Target::kReadOnly, "Permission denied", "d/s", false, "write", true},
-    {"chattr +i, filtered", Target::kImmutable, "Operation not permitted", "d/s", false, "write", true},
-    {"chattr +a, filtered", Target::kAppendOnly, "Operation not permitted", "d/s", false, "write", true},
+     "d/s.etp -> d/../nodir/t", false, "make"},
+    {"a file of mode 444", Target::kReadOnly, "Permission denied", "d/s.etp"},
+    {"a location file of mode 444", Target::kReadOnlyLocation, "Permission denied", "d/s.etp01", true},
+    {"an immutable file (chattr +i)", Target::kImmutable, "Operation not permitted", "d/s.etp"},
+    {"an append-only file (chattr +a)", Target::kAppendOnly, "Operation not permitted", "d/s.etp"},
+    {"mode 444, filtered", Target::kReadOnly, "Permission denied", "d/s.etp", false, "write", true},
+    {"chattr +i, filtered", Target::kImmutable, "Operation not permitted", "d/s.etp", false, "write",
+     true},
+    {"chattr +a, filtered", Target::kAppendOnly, "Operation not permitted", "d/s.etp", false, "write",
+     true},
     {"a location file that is the base file's second name", Target::kLocationIsBase,
-     "two names of one file", "d/s and d/s01", true, "save"},
+     "two names of one file", "d/s.etp and d/s.etp01", true, "save"},
     {"a location file that is a link to the base file's backup", Target::kLocationIsBaseBackup,
-     "two names of one file", "d/s_bak and d/s01 -> d/s_bak", true, "save"},
+     "two names of one file", "d/s.etp_bak and d/s.etp01 -> d/s.etp_bak", true, "save"},
     {"a file with a second hard link", Target::kHardLink, nullptr},
     {"a 660 file whose access list lets user 4242 write it", Target::kAcl, nullptr},
     {"another user's 666 file in a 1777 folder", Target::kOthersInSticky, nullptr},
@@ -260,58 +262,58 @@ std::string MakeCase(const Case& c, const fs::path& f) {
       if (pid < 0 || waitpid(pid, &status, 0) != pid || status != 0) return "";
       break;
     }
-    case Target::kMissingFolder: fs::create_symlink("../nodir/t", f / "d" / "s"); return "d/s";
+    case Target::kMissingFolder: fs::create_symlink("../nodir/t", f / "d" / "s.etp"); return "d/s.etp";
     case Target::kReadOnly:
     case Target::kReadOnlyLocation:
-      WriteAll(f / "d" / "s", "the old text");
-      WriteAll(f / "d" / "s01", "the old location");
-      chmod((f / "d" / (c.target == Target::kReadOnly ? "s" : "s01")).c_str(), 0444);
-      for (const char* p : {"d", "d/s", "d/s01"})  // the saver's own folder and files
+      WriteAll(f / "d" / "s.etp", "the old text");
+      WriteAll(f / "d" / "s.etp01", "the old location");
+      chmod((f / "d" / (c.target == Target::kReadOnly ? "s.etp" : "s.etp01")).c_str(), 0444);
+      for (const char* p : {"d", "d/s.etp", "d/s.etp01"})  // the saver's own folder and files
         if (SaverOf(c) >= 0) chown((f / p).c_str(), SaverOf(c), SaverOf(c));
-      return "d/s";
+      return "d/s.etp";
     case Target::kImmutable:
     case Target::kAppendOnly:
-      WriteAll(f / "d" / "s", "the old text");
-      WriteAll(f / "d" / "s01", "the old location");
-      return SetFlag(f / "d" / "s", c.target == Target::kImmutable ? FS_IMMUTABLE_FL : FS_APPEND_FL)
-                 ? "d/s"
+      WriteAll(f / "d" / "s.etp", "the old text");
+      WriteAll(f / "d" / "s.etp01", "the old location");
+      return SetFlag(f / "d" / "s.etp", c.target == Target::kImmutable ? FS_IMMUTABLE_FL : FS_APPEND_FL)
+                 ? "d/s.etp"
                  : "";
     case Target::kLocationIsBase:
-      WriteAll(f / "d" / "s", "the old text");
-      fs::create_hard_link(f / "d" / "s", f / "d" / "s01");
-      return "d/s";
+      WriteAll(f / "d" / "s.etp", "the old text");
+      fs::create_hard_link(f / "d" / "s.etp", f / "d" / "s.etp01");
+      return "d/s.etp";
     case Target::kLocationIsBaseBackup:
-      WriteAll(f / "d" / "s", "the old text");
-      WriteAll(f / "d" / "s_bak", "the older text");
-      fs::create_symlink("s_bak", f / "d" / "s01");
-      return "d/s";
+      WriteAll(f / "d" / "s.etp", "the old text");
+      WriteAll(f / "d" / "s.etp_bak", "the older text");
+      fs::create_symlink("s.etp_bak", f / "d" / "s.etp01");
+      return "d/s.etp";
     case Target::kHardLink:
       WriteAll(t, "the old text");
       chmod(t.c_str(), 0640);
-      fs::create_hard_link(t, f / "d" / "s");
-      return "d/s";
+      fs::create_hard_link(t, f / "d" / "s.etp");
+      return "d/s.etp";
     case Target::kOthersInSticky:
       if (geteuid() != 0) return "";  // the test cannot make another user's file
       fs::create_directory(f / "tmp");
       chmod((f / "tmp").c_str(), 01777);
-      WriteAll(f / "tmp" / "s", "the old text");
-      chmod((f / "tmp" / "s").c_str(), 0666);
-      return "tmp/s";
+      WriteAll(f / "tmp" / "s.etp", "the old text");
+      chmod((f / "tmp" / "s.etp").c_str(), 0666);
+      return "tmp/s.etp";
     case Target::kAcl:  // "" on a file system without access lists; the list sets the mode to 660
-      WriteAll(f / "d" / "s", "the old text");
-      return setxattr((f / "d" / "s").c_str(), kAclName, kAcl, sizeof kAcl - 1, 0) ? "" : "d/s";
+      WriteAll(f / "d" / "s.etp", "the old text");
+      return setxattr((f / "d" / "s.etp").c_str(), kAclName, kAcl, sizeof kAcl - 1, 0) ? "" : "d/s.etp";
     case Target::kOthersInOthersSticky:
     case Target::kOthersInOthersStickyByFowner:
       if (geteuid() != 0) return "";
       fs::create_directory(f / "tmp");
       chmod((f / "tmp").c_str(), 01777);
-      WriteAll(f / "tmp" / "s", "the old text");
-      chmod((f / "tmp" / "s").c_str(), 0666);
-      for (const char* p : {"tmp", "tmp/s"}) chown((f / p).c_str(), kOtherUser, kOtherUser);
-      return "tmp/s";
+      WriteAll(f / "tmp" / "s.etp", "the old text");
+      chmod((f / "tmp" / "s.etp").c_str(), 0666);
+      for (const char* p : {"tmp", "tmp/s.etp"}) chown((f / p).c_str(), kOtherUser, kOtherUser);
+      return "tmp/s.etp";
   }
-  fs::create_symlink("../other/t", f / "d" / "s");
-  return "d/s";
+  fs::create_symlink("../other/t", f / "d" / "s.etp");
+  return "d/s.etp";
 }
 
 // Sets a kernel filter that answers faccessat2 EPERM, as older container profiles did: false if not.
@@ -385,7 +387,7 @@ class SaveTargets : public ::testing::Test {
     o2::EngText = 1;
   }
   void TearDown() override {
-    SetFlag(dir / "f" / "d" / "s", 0);
+    SetFlag(dir / "f" / "d" / "s.etp", 0);
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
@@ -399,17 +401,17 @@ TEST_F(SaveTargets, EveryWriterWritesOnlyPlainFilesAndKeepsOwnersAndLinks) {
     for (const fs::path& p : {ref, filtered}) {
       fs::remove_all(p);
       fs::create_directories(p);
-      ASSERT_NE(SaveInChild(w, "s", p, -1, dir / "box.txt", p == filtered), 0) << w.what;
+      ASSERT_NE(SaveInChild(w, "s.etp", p, -1, dir / "box.txt", p == filtered), 0) << w.what;
     }
     EXPECT_EQ(Tree(filtered), Tree(ref)) << w.what;
-    const std::string bytes = ReadAll(ref / "s"), locBytes = ReadAll(ref / "s01");
+    const std::string bytes = ReadAll(ref / "s.etp"), locBytes = ReadAll(ref / "s.etp01");
     ASSERT_FALSE(bytes.empty()) << w.what;
 
     for (const Case& c : kCases) {
       const std::string trace = std::string(w.what) + ", " + c.what;
       if (c.stageOnly && !w.withLocation) continue;
       const fs::path f = dir / "f";
-      SetFlag(f / "d" / "s", 0);
+      SetFlag(f / "d" / "s.etp", 0);
       fs::remove_all(f);
       const std::string name = MakeCase(c, f);
       if (name.empty()) {

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "platform/platform.h"
@@ -198,7 +199,18 @@ TEST_F(StageFiles, ALoadedSideRecordHasItsListsClearedAndItsBlocksTagged) {
   EXPECT_EQ(Side_Tech(1, 41)->w[12], 499);
 }
 
-TEST_F(StageFiles, NothingIsSavedWithoutACurrentLocation) {
+// The test's files in the current folder but its log, each with a hash of its content.
+std::map<std::string, size_t> FilesOfTheTest() {
+  std::map<std::string, size_t> files;
+  for (const auto& e : std::filesystem::directory_iterator(".")) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind(TestName(), 0) == 0 && name != Logger.gsFileLog)
+      files[name] = std::hash<std::string>()(ReadAll(e.path()));
+  }
+  return files;
+}
+
+TEST_F(StageFiles, NothingIsSavedWithoutACurrentLocationOrUnderAnotherNameThanAStages) {
   BuildWorld(0);
   StageReq.EtapLocationNom = 0;
   EXPECT_EQ(Etap_Save(Name("n.etp")), 0);
@@ -208,6 +220,23 @@ TEST_F(StageFiles, NothingIsSavedWithoutACurrentLocation) {
   EXPECT_NE(LogText().find("\nSaveEtapFail: no current location for " + Name("n.etp")),
             std::string::npos);
   EXPECT_TRUE(ReadBytes<char>(Name("n.etp100")).empty());
+
+  // A location file, a backup or a text picked in the save dialog would take the base part, and
+  // the name and two digits the location part: the stage saved under mine.etp would load no more.
+  StageReq.EtapLocationNom = 1;
+  ASSERT_EQ(Etap_Save(Name("mine.etp")), 1);
+  ASSERT_EQ(Etap_Save(Name("mine.etp")), 1);
+  ASSERT_TRUE(WriteAll(Name("notes.txt"), "my notes\n"));
+  const auto before = FilesOfTheTest();
+  for (const std::string& bad : {Name("mine.etp01"), Name("mine.etp_bak"), Name("notes.txt"),
+                                 Name("mine.ETP"), std::string("Maps/.etp"), std::string(".etp")}) {
+    EXPECT_EQ(Etap_Save(bad), 0) << bad;
+    EXPECT_EQ(StageReq.EtapFail.name, bad);
+    EXPECT_EQ(StageReq.EtapFail.why, "a stage's name ends in .etp") << bad;
+  }
+  EXPECT_EQ(FilesOfTheTest(), before);
+  EXPECT_FALSE(std::filesystem::exists(".etp01"));
+  EXPECT_EQ(Etap_Save(Name("mine.etp")), 1);
 }
 
 int RefuseOpen(const char*, int, unsigned) {
