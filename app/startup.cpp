@@ -74,10 +74,10 @@ void MainLoop_Pass() {
 }
 
 int WinMain() {
-  Plat_OpenStandardStreams();   // before anything opens a file
-  Plat_IgnoreFileSizeSignal();  // before anything can write a file
-  LogStartHere();               // the log stays in the start folder wherever the game stands
-  Plat_SetLog(LogInfo);         // the platform layer's lines join the game's log
+  Plat_OpenStandardStreams();  // before anything opens a file
+  Plat_IgnoreWriteSignals();   // before anything can write a file
+  LogStartHere();              // the log stays in the start folder wherever the game stands
+  Plat_SetLog(LogInfo);        // the platform layer's lines join the game's log
   Clock_Start();
   RandSeed(Clock_StartSeed());
   FrameClock.FramePauseFlag = &o2::GamePause;

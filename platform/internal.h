@@ -110,7 +110,7 @@ int Plat_SignalCaught();     // 1 once a signal asked for the close
 int Plat_SignalFd();         // readable once a signal came (-1 when there is no pipe)
 int Plat_TakeSignalClose();  // 1 exactly once after the first signal: the close to hand out
 // The signals a program the layer starts is to get back at their default: those this process
-// ignores that it did not find ignored (Plat_IgnoreFileSizeSignal).
+// ignores that it did not find ignored (Plat_IgnoreWriteSignals).
 void Plat_ChildSignalDefaults(sigset_t* set);
 
 // ---- text helpers (text1251.cpp) ----

@@ -253,11 +253,13 @@ int Plat_ChooseColor(unsigned* colour, unsigned custom[16]);
 // Raises the process priority when it was started at the default niceness, and keeps (and logs)
 // any other; 0 only when the system refuses the raise (the caller only reports it).
 int Plat_SetHighPriority();
-// SIGXFSZ ignored for the rest of the process's life, so a write past a file size limit (a shell's
-// `ulimit -f`) fails with EFBIG like a write to a full disk, and the save that meets it puts the old
-// content back, instead of the signal ending the run in the middle of the write. Needs nothing
-// started. A program the layer starts gets the signal as this process found it.
-void Plat_IgnoreFileSizeSignal();
+// SIGXFSZ and SIGPIPE ignored for the rest of the process's life, so a write past a file size limit
+// (a shell's `ulimit -f`) fails with EFBIG like a write to a full disk, and the save that meets it
+// puts the old content back, and a write to a pipe whose reader has gone (the terminal of
+// `./play.sh | head` once head has ended) fails with EPIPE and is dropped, instead of the signal
+// ending the run in the middle of the write or without its close. Needs nothing started. A program
+// the layer starts gets each signal as this process found it.
+void Plat_IgnoreWriteSignals();
 
 // Each of the standard streams that the program was started without is opened on /dev/null, so
 // that no file the program opens later takes its number. Needs nothing started: the program's

@@ -6,8 +6,10 @@
 // The handler only counts and writes a byte to a pipe: both are safe inside a signal handler, and
 // the pipe wakes a dialog's wait at once.
 //
-// SIGXFSZ is ignored from the program's first line: a write past a file size limit then fails as a
-// write to a full disk does, and the save that meets it puts back what it had changed.
+// SIGXFSZ and SIGPIPE are ignored from the program's first line: a write past a file size limit then
+// fails as a write to a full disk does, and the save that meets it puts back what it had changed; a
+// line for a terminal whose pipe lost its reader (a closed `| head` or `tee`) is dropped, where the
+// signal would have ended the run without its close and lost the unsaved game or stage.
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
@@ -20,16 +22,20 @@
 namespace {
 
 constexpr int kCaught[] = {SIGINT, SIGTERM, SIGHUP};
+// The signals of a failed write, each an index into PlatSignals::writeIgnored.
+constexpr int kWriteSignals[] = {SIGXFSZ, SIGPIPE};
+constexpr int kWriteSignalCount = sizeof kWriteSignals / sizeof kWriteSignals[0];
 
 struct PlatSignals {
   volatile sig_atomic_t count;  // signals caught since the handlers went in
   bool closeTaken;              // the close message of the first one was handed out
   bool installed;
-  int pipe[2];       // the handler writes, a dialog's wait polls
-  bool xfszIgnored;  // ... by Plat_IgnoreFileSizeSignal, which found it at its default
+  int pipe[2];  // the handler writes, a dialog's wait polls
+  // Each of kWriteSignals ignored by Plat_IgnoreWriteSignals, which found it at its default.
+  bool writeIgnored[kWriteSignalCount];
 };
 
-PlatSignals gSig = {0, false, false, {-1, -1}, false};
+PlatSignals gSig = {0, false, false, {-1, -1}, {}};
 
 void OnSignal(int sig) {
   if (gSig.count > 0) _exit(128 + sig);  // the second: at once
@@ -76,16 +82,19 @@ void Plat_CatchSignals() {
   signal(SIGCHLD, SIG_DFL);
 }
 
-void Plat_IgnoreFileSizeSignal() {
-  struct sigaction old = {};
-  if (sigaction(SIGXFSZ, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;
-  signal(SIGXFSZ, SIG_IGN);
-  gSig.xfszIgnored = true;
+void Plat_IgnoreWriteSignals() {
+  for (int i = 0; i < kWriteSignalCount; i++) {
+    struct sigaction old = {};
+    if (sigaction(kWriteSignals[i], nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
+    signal(kWriteSignals[i], SIG_IGN);
+    gSig.writeIgnored[i] = true;
+  }
 }
 
 void Plat_ChildSignalDefaults(sigset_t* set) {
   sigemptyset(set);
-  if (gSig.xfszIgnored) sigaddset(set, SIGXFSZ);
+  for (int i = 0; i < kWriteSignalCount; i++)
+    if (gSig.writeIgnored[i]) sigaddset(set, kWriteSignals[i]);
 }
 
 int Plat_SignalCaught() { return gSig.count > 0 ? 1 : 0; }

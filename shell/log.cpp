@@ -48,8 +48,9 @@ void SayUnwritable(int err, const char* lost) {
 
 // Writes all of text, or what the file takes at once: 0, or the errno of what stopped it (a full
 // disk, a file size limit, a pipe that is full or that its reader left). A reader leaving raises
-// SIGPIPE, which would end the game: it is held back for the write and taken off when the write
-// raised it, so the mask the programs the game starts inherit is left as it was.
+// SIGPIPE, which would end a program that keeps it at its default (the generators; the game ignores
+// it from its first line): it is held back for the write and taken off when the write raised it, so
+// the mask the programs a program starts inherit is left as it was.
 int WriteAll(int fd, const std::string& text) {
   sigset_t pipeSig, old, pending;
   sigemptyset(&pipeSig);
@@ -83,7 +84,7 @@ void LogInfo(const char* fmt, ...) {
   if (Logger.logHeld || Logger.logCount >= kLogCap) return;
   const int fd = FileOpenAppendAt(StartFolder(), Logger.gsFileLog);
   if (fd < 0) {
-    SayUnwritable(errno, "log lines are lost");
+    SayUnwritable(errno, "log lines may be lost");
     return;
   }
   std::string text;

@@ -85,7 +85,8 @@ class AppRun : public ::testing::Test {
   int niceness = 0;  // the niceness a run starts with, as a user's nice would give it
   // The largest file a run may write, as a shell's `ulimit -f` sets it (none by default).
   rlim_t fileSizeLimit = RLIM_INFINITY;
-  int runAs = -1;  // the user a run starts as; -1: this process's own
+  int runAs = -1;             // the user a run starts as; -1: this process's own
+  bool terminalGone = false;  // the run's stderr a pipe whose reader has left (a closed `| head`)
 
   void SetUp() override { FreshData(); }
   void TearDown() override {
@@ -133,11 +134,15 @@ class AppRun : public ::testing::Test {
       if (getppid() == 1 || chdir(dir.c_str()) != 0) _exit(126);
       const int out = open("run.out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (out >= 0) dup2(out, 1), dup2(out, 2);
+      int pipeEnds[2];
+      if (terminalGone && pipe(pipeEnds) == 0) close(pipeEnds[0]), dup2(pipeEnds[1], 2);
       setenv("TOLV_VIDEO", "headless", 1);
       setenv("TOLV_SCRIPT", "script.txt", 1);
       if (niceness != 0 && setpriority(PRIO_PROCESS, 0, niceness) != 0) _exit(126);
-      // As a shell starts the program: the signal of a file past the limit at its default.
+      // As a shell starts the program: the signals of a file past the limit and of a pipe without
+      // a reader at their default.
       signal(SIGXFSZ, SIG_DFL);
+      signal(SIGPIPE, SIG_DFL);
       const rlimit limit = {fileSizeLimit, fileSizeLimit};
       if (fileSizeLimit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
       char* const argv[] = {const_cast<char*>("tolv"), nullptr};

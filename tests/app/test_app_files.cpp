@@ -249,30 +249,35 @@ TEST_F(AppRun, AStartPastAFileSizeLimitKeepsTheOldTableAndSaysOnceThatTheLogIsFu
   const std::string full =
       "log: cannot write uni_files/log.txt (File too large); this run's later log lines may be lost\n";
   const std::string pipe =
-      "log: cannot write uni_files/log.txt (No such device or address); this run's log lines are lost\n";
+      "log: cannot write uni_files/log.txt (No such device or address); this run's log lines may be "
+      "lost\n";
   const struct {
     size_t logBefore;         // the log's size at the start
     bool pipe;                // the log is a named pipe that nobody reads
     const char* logHas;       // a line the log must hold; null: the log is full
     const std::string* said;  // what the terminal says once of the log; null: nothing
     const char* bak;          // the table's backup from an earlier run; null: none
+    bool terminalGone;        // ... and the terminal a pipe whose reader has left: nothing said
   } rows[] = {
       {0, false,
        "\nOrg_SaveBin: not written uni_files/res/o2o3.bin (File too large, written back as it was)",
-       nullptr, nullptr},
-      {990, false, nullptr, &full, "an older table"},
-      {0, true, nullptr, &pipe, "an older table"},
+       nullptr, nullptr, false},
+      {990, false, nullptr, &full, "an older table", false},
+      {0, true, nullptr, &pipe, "an older table", false},
+      {0, true, nullptr, nullptr, "an older table", true},
   };
   const fs::path logFile = dir / "uni_files" / "log.txt";
   for (const auto& r : rows) {
     std::string oldLog;
     while (oldLog.size() < r.logBefore) oldLog += "\nan earlier run's line";
     oldLog.resize(r.logBefore);
+    fs::remove(logFile);  // a pipe of the row before would hold the write up
     WriteAll(logFile, oldLog);
     if (r.pipe) fs::remove(logFile), mkfifo(logFile.c_str(), 0600);
     WriteAll(table, oldTable);
     if (r.bak) WriteAll(table.string() + "_bak", r.bak);
     const std::set<std::string> names = Names(table.parent_path());
+    terminalGone = r.terminalGone;
     ASSERT_EQ(Run("answer no\nwait 3\nkey Print\nwait 3\nclose\n"), 0) << ReadAll(dir / "run.out");
 
     EXPECT_EQ(ReadAll(table), oldTable) << r.logBefore;

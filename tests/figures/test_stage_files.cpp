@@ -276,7 +276,7 @@ TEST_F(StageFiles, ASaveKeepsTheOldFileAsBackupAndAFailedSaveLosesNothing) {
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &was), 0);
   rlimit cut = was;
   cut.rlim_cur = second.size() / 2;
-  Plat_IgnoreFileSizeSignal();  // as the program's start: a write past the limit fails instead
+  Plat_IgnoreWriteSignals();  // as the program's start: a write past the limit fails instead
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &cut), 0);
   int saved = Etap_Save(Name("k.etp"));
   setrlimit(RLIMIT_FSIZE, &was);

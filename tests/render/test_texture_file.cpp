@@ -109,7 +109,7 @@ TEST(TexLoadFile, RawWriterRoundTripsAndFlips) {
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &was), 0);
   rlimit cut = was;
   cut.rlim_cur = 100;
-  Plat_IgnoreFileSizeSignal();
+  Plat_IgnoreWriteSignals();
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &cut), 0);
   Img_WriteRaw("two_rows", big.data(), 64, 64, 4, 1);
   setrlimit(RLIMIT_FSIZE, &was);

@@ -731,7 +731,7 @@ namespace {
 // user's `ulimit -f` sets it: with the signal as the program's start sets it, a write past it fails,
 // as on a full disk.
 void LimitFileSize(rlim_t limit) {
-  Plat_IgnoreFileSizeSignal();
+  Plat_IgnoreWriteSignals();
   rlimit cut;
   getrlimit(RLIMIT_FSIZE, &cut);
   cut.rlim_cur = limit;

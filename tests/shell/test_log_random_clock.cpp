@@ -40,7 +40,7 @@ TEST(Log, UnopenableFileLosesTheMessageUncountedAndSaysSoOnce) {
   LogInfo("\nlost again");
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "log: cannot write no_such_dir/log.txt (No such file or directory); this run's log lines "
-            "are lost\n");
+            "may be lost\n");
   EXPECT_EQ(LogCount(), 0);
 }
 
@@ -56,7 +56,7 @@ TEST(Log, StaysInTheStartFolderAndNeverWaitsOnAPipe) {
   ASSERT_EQ(chdir(start.c_str()), 0);
   LogStartHere();
   ASSERT_EQ(chdir("sub"), 0);
-  const std::string lost = "; this run's log lines are lost\n",
+  const std::string lost = "; this run's log lines may be lost\n",
                     later = "; this run's later log lines may be lost\n";
   const struct {
     const char* name;

@@ -53,7 +53,7 @@ int Units(int side, std::initializer_list<std::pair<int, int>> kombiAndCell) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Plat_IgnoreFileSizeSignal();  // as the game: a write past a size limit fails and is put back
+  Plat_IgnoreWriteSignals();  // as the game: a write past a size limit fails and is put back
   if (argc != 3) {
     fprintf(stderr, "usage: tolv_stages <source root> <output folder>\n");
     return 2;
