@@ -1,8 +1,15 @@
 // Headless runs of the whole program in a scratch copy of the shipped data: start-up, a script of
 // frames, shutdown; the window size from the settings; a start-up that fails.
+#include <vector>
+
 #include "app_run.h"
+#include "figures/fgrs.h"
+#include "figures/stage.h"
+#include "gm/fgr.h"
 
 namespace {
+
+using namespace at800;  // the screens' buttons
 
 TEST_F(AppRun, StartsRunsFramesAndClosesCleanly) {
   int rc =
@@ -121,17 +128,45 @@ TEST_F(AppRun, AltF4ClosesTheProgram) {
   EXPECT_NE(Log().find("//---\nStart in "), std::string::npos);
 }
 
-// The start directory is a file-system name (UTF-8); the game, its dialogs and its log see it in
-// Windows-1251 like every other text.
-TEST_F(AppRun, AStartDirectoryInCyrillicIsTheGamesOwnText) {
-  fs::path cyr = dir / "\xD0\x9A\xD0\xB0\xD1\x80\xD1\x82\xD1\x8B";  // UTF-8 on disk
-  fs::create_directory(cyr);
-  fs::rename(dir / "uni_files", cyr / "uni_files");
-  fs::rename(dir / "_about_.txt", cyr / "_about_.txt");
-  fs::path top = dir;
-  dir = cyr;
-  EXPECT_EQ(Run("answer no\nwait 3\nclose\n"), 0);
-  EXPECT_NE(Log().find("\nStart in " + top.string() + "/Карты\n"), std::string::npos) << Log();
+// The kinds of the figures of every slot of the stage in a file, as it loads (none when it does not).
+std::vector<int> StageKinds(const fs::path& stage) {
+  std::vector<int> kinds;
+  if (!EtapFile_Load(stage.string())) return kinds;
+  for (const Fgr& f : Fgrs.mf) kinds.push_back(f.Status());
+  return kinds;
+}
+
+// The start directory is a file-system name (UTF-8), whatever its letters: the dialogs open in it
+// and answer its files by their names from there, which the game's texts can hold; the log names it
+// in Windows-1251 like every other text ("?" for a letter outside it). A text opened and saved, a
+// stage loaded into the editor and saved, each through the dialogs by its whole path.
+TEST_F(AppRun, AStartFolderOfAnyLettersOpensAndSavesItsTextsAndStagesThroughTheDialogs) {
+  const fs::path top = dir;
+  const struct {
+    const char8_t* folder;
+    std::string logged;
+  } kRows[] = {{u8"Карты", "Карты"}, {u8"Téléchargements", "T?l?chargements"}, {u8"Χάρτες", "??????"}};
+  for (const auto& r : kRows) {
+    SCOPED_TRACE(r.logged);
+    dir = top / fs::path(r.folder);
+    fs::create_directory(dir);
+    CopyShippedData(dir);
+    const std::string game = dir.string() + "/";
+    std::string script = "answer no\nwait 3\n" + FileBy(game + "_about_.txt", kOpen, 2) +
+                         FileBy(game + "notes.txt", kTextSave);
+    script += "file " + game + "Maps/test.etp\n" + Click("right", kEditor, 5);
+    script += Click("right", "500 350") + FileBy(game + "Maps/mine.etp", kEditorSave, 2) + "close\n";
+    ASSERT_EQ(Run(script), 0) << ReadAll(dir / "run.out");
+    EXPECT_NE(Log().find("\nStart in " + top.string() + "/" + r.logged + "\n"), std::string::npos)
+        << Log();
+    EXPECT_EQ(ReadAll(dir / "notes.txt"), ReadAll(dir / "_about_.txt"));
+    ASSERT_TRUE(fs::exists(dir / "Maps" / "mine.etp01")) << ReadAll(dir / "run.out");
+    for (const char* f : {"mine.etp", "mine.etp01", "test.etp", "test.etp01"})
+      fs::copy_file(dir / "Maps" / f, top / f, fs::copy_options::overwrite_existing);
+    const std::vector<int> loaded = StageKinds(top / "test.etp");
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(StageKinds(top / "mine.etp"), loaded);  // the stage the editor opened, not a new world
+  }
 }
 
 // A close followed in its frame by more moves than the message queue holds still ends the run (the

@@ -236,10 +236,11 @@ TEST_F(Headless, ColourDialogClampsTheChannelsAndKeepsCustomColours) {
   EXPECT_FLOAT_EQ(b, 0.0f);
 }
 
+// A file chosen in the start folder is named from there.
 TEST_F(Headless, FileDialogsShareThePathAndRestoreTheStartDirectory) {
-  std::string chosen = (std::filesystem::current_path() / "chosen_file.txt").string();
+  const std::string chosen = "chosen_file.txt";
   WriteAll(chosen, "x");
-  StartWith("file " + chosen + "\nfile cancel\nwait 1\n");
+  StartWith("file " + (std::filesystem::current_path() / chosen).string() + "\nfile cancel\nwait 1\n");
   std::string start = std::filesystem::current_path().string();
   DirStack_Reset(&Files.Dirs);  // as start-up: the start directory is the stack's base
   std::memset(Dlg.StartDir, 0, sizeof(Dlg.StartDir));
