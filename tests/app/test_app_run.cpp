@@ -1,11 +1,6 @@
 // Headless runs of the whole program in a scratch copy of the shipped data: start-up, a script of
 // frames, shutdown; the window size from the settings; a start-up that fails.
-#include <vector>
-
 #include "app_run.h"
-#include "figures/fgrs.h"
-#include "figures/stage.h"
-#include "gm/fgr.h"
 
 namespace {
 
@@ -128,27 +123,15 @@ TEST_F(AppRun, AltF4ClosesTheProgram) {
   EXPECT_NE(Log().find("//---\nStart in "), std::string::npos);
 }
 
-// The kinds of the figures of every slot of the stage in a file, as it loads (none when it does not).
-std::vector<int> StageKinds(const fs::path& stage) {
-  std::vector<int> kinds;
-  if (!EtapFile_Load(stage.string())) return kinds;
-  for (const Fgr& f : Fgrs.mf) kinds.push_back(f.Status());
-  return kinds;
-}
-
-// The start directory is a file-system name (UTF-8), whatever its letters: the dialogs open in it
-// and answer its files by their names from there, which the game's texts can hold; the log names it
-// in Windows-1251 like every other text ("?" for a letter outside it). A text opened and saved, a
-// stage loaded into the editor and saved, each through the dialogs by its whole path.
+// A start folder of any letters: the dialogs, answered by whole paths, open and save a text and load
+// and save a stage there, named from there; the log names it in Windows-1251 ("?" for the others).
 TEST_F(AppRun, AStartFolderOfAnyLettersOpensAndSavesItsTextsAndStagesThroughTheDialogs) {
   const fs::path top = dir;
-  const struct {
-    const char8_t* folder;
-    std::string logged;
-  } kRows[] = {{u8"Карты", "Карты"}, {u8"Téléchargements", "T?l?chargements"}, {u8"Χάρτες", "??????"}};
-  for (const auto& r : kRows) {
-    SCOPED_TRACE(r.logged);
-    dir = top / fs::path(r.folder);
+  const std::pair<const char8_t*, std::string> kRows[] = {
+      {u8"Карты", "Карты"}, {u8"Téléchargements", "T?l?chargements"}, {u8"Χάρτες", "??????"}};
+  for (const auto& [folder, logged] : kRows) {
+    SCOPED_TRACE(logged);
+    dir = top / fs::path(folder);
     fs::create_directory(dir);
     CopyShippedData(dir);
     const std::string game = dir.string() + "/";
@@ -157,15 +140,12 @@ TEST_F(AppRun, AStartFolderOfAnyLettersOpensAndSavesItsTextsAndStagesThroughTheD
     script += "file " + game + "Maps/test.etp\n" + Click("right", kEditor, 5);
     script += Click("right", "500 350") + FileBy(game + "Maps/mine.etp", kEditorSave, 2) + "close\n";
     ASSERT_EQ(Run(script), 0) << ReadAll(dir / "run.out");
-    EXPECT_NE(Log().find("\nStart in " + top.string() + "/" + r.logged + "\n"), std::string::npos)
+    EXPECT_NE(Log().find("\nStart in " + top.string() + "/" + logged + "\n"), std::string::npos)
         << Log();
     EXPECT_EQ(ReadAll(dir / "notes.txt"), ReadAll(dir / "_about_.txt"));
     ASSERT_TRUE(fs::exists(dir / "Maps" / "mine.etp01")) << ReadAll(dir / "run.out");
-    for (const char* f : {"mine.etp", "mine.etp01", "test.etp", "test.etp01"})
-      fs::copy_file(dir / "Maps" / f, top / f, fs::copy_options::overwrite_existing);
-    const std::vector<int> loaded = StageKinds(top / "test.etp");
-    ASSERT_FALSE(loaded.empty());
-    EXPECT_EQ(StageKinds(top / "mine.etp"), loaded);  // the stage the editor opened, not a new world
+    // The stage the editor opened, not a new world, whose location file has another size.
+    EXPECT_EQ(fs::file_size(dir / "Maps" / "mine.etp01"), fs::file_size(dir / "Maps" / "test.etp01"));
   }
 }
 

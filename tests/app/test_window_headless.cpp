@@ -236,7 +236,6 @@ TEST_F(Headless, ColourDialogClampsTheChannelsAndKeepsCustomColours) {
   EXPECT_FLOAT_EQ(b, 0.0f);
 }
 
-// A file chosen in the start folder is named from there.
 TEST_F(Headless, FileDialogsShareThePathAndRestoreTheStartDirectory) {
   const std::string chosen = "chosen_file.txt";
   WriteAll(chosen, "x");

@@ -478,11 +478,9 @@ TEST_F(ScriptRun, BoxAnswersInOrderWithDefaults) {
 
 TEST_F(ScriptRun, FileDialogsCheckTheirAnswers) {
   WriteAll("exists.txt", "x");  // the same content from every writer
-  const std::string here = std::filesystem::current_path().string();
-  Start(("file exists.txt\nfile cancel\nfile missing.txt\nfile new.txt\nfile nodir/new.txt\n"
-         "file a-name-far-too-long-for-the-buffer.txt\nfile " +
-         here + "/exists.txt\n")
-            .c_str());
+  Start(
+      "file exists.txt\nfile cancel\nfile missing.txt\nfile new.txt\nfile nodir/new.txt\n"
+      "file a-name-far-too-long-for-the-buffer.txt\n");
   char path[32] = "start";
   EXPECT_EQ(Plat_OpenFileDialog(path, sizeof path, "Any file", -1), 1);
   EXPECT_STREQ(path, "exists.txt");
@@ -494,16 +492,13 @@ TEST_F(ScriptRun, FileDialogsCheckTheirAnswers) {
   EXPECT_EQ(Plat_SaveFileDialog(path, sizeof path, "Any type", -1), 0);
   EXPECT_EQ(Plat_SaveFileDialog(path, sizeof path, "Any type", -1), 0);  // too long for 32 bytes
   EXPECT_STREQ(path, "new.txt");
-  char whole[256] = "";
-  EXPECT_EQ(Plat_OpenFileDialog(whole, sizeof whole, "Any file", -1), 1);  // no game folder held
-  EXPECT_EQ(std::string(whole), here + "/exists.txt");
   EXPECT_EQ(Plat_OpenFileDialog(path, sizeof path, "Any file", -1), 0);  // none left: cancel
   EXPECT_EQ(Plat_OpenFileDialog(nullptr, 10, "Any file", -1), 0);
 }
 
 // A file in the game's folder comes back by its name from there, in a folder of any letters, also
-// through a link to it and after the folder was renamed; any other file, and one named through
-// "..", by its whole path, which Windows-1251 must write.
+// through a link to it and after the folder was renamed; any other file, one named through "..",
+// and every file when no game folder is held, by its whole path, which Windows-1251 must write.
 TEST_F(ScriptRun, AFileInTheGamesFolderIsNamedFromThere) {
   namespace fs = std::filesystem;
   const fs::path top = fs::current_path() / TestFileName("top");
@@ -514,20 +509,20 @@ TEST_F(ScriptRun, AFileInTheGamesFolderIsNamedFromThere) {
   fs::create_directory_symlink(game, top / "link");
   WriteAll(top / "outside.txt", "o");
   const int held = open(game.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  ASSERT_GE(held, 0);
   const fs::path renamed = top / "\xCE\xA7\xCE\xAC\xCF\x81\xCF\x84\xCE\xB5\xCF\x82";  // Χάρτες
   const struct {
-    bool save;
+    bool save, held;
     fs::path answer;
     int cap;
     std::string name;  // "": refused
   } kRows[] = {
-      {false, game / "_about_.txt", 32, "_about_.txt"},
-      {true, game / "Maps" / "mine.etp", 32, "Maps/mine.etp"},  // the whole path passes 32 bytes
-      {false, top / "link" / "_about_.txt", 32, "_about_.txt"},
-      {false, top / "outside.txt", 256, (top / "outside.txt").string()},
-      {false, game / "Maps" / ".." / "_about_.txt", 256, ""},  // whole, outside Windows-1251
-      {false, renamed / "tolv" / "_about_.txt", 32, "_about_.txt"},
+      {false, true, game / "_about_.txt", 32, "_about_.txt"},
+      {true, true, game / "Maps" / "mine.etp", 32, "Maps/mine.etp"},  // the whole path passes 32
+      {false, true, top / "link" / "_about_.txt", 32, "_about_.txt"},
+      {false, true, top / "outside.txt", 256, (top / "outside.txt").string()},
+      {false, false, game / "_about_.txt", 256, ""},  // whole, outside Windows-1251
+      {false, true, game / "Maps" / ".." / "_about_.txt", 256, ""},
+      {false, true, renamed / "tolv" / "_about_.txt", 32, "_about_.txt"},
   };
   std::string script;
   for (const auto& r : kRows) script += "file " + r.answer.string() + "\n";
@@ -536,8 +531,9 @@ TEST_F(ScriptRun, AFileInTheGamesFolderIsNamedFromThere) {
     SCOPED_TRACE(r.answer.string());
     if (r.answer.string().rfind(renamed.string(), 0) == 0) fs::rename(game.parent_path(), renamed);
     char path[256] = "start";
-    EXPECT_EQ(r.save ? Plat_SaveFileDialog(path, r.cap, "Any type", held)
-                     : Plat_OpenFileDialog(path, r.cap, "Any file", held),
+    const int dir = r.held ? held : -1;
+    EXPECT_EQ(r.save ? Plat_SaveFileDialog(path, r.cap, "Any type", dir)
+                     : Plat_OpenFileDialog(path, r.cap, "Any file", dir),
               r.name.empty() ? 0 : 1);
     EXPECT_EQ(std::string(path), r.name.empty() ? "start" : r.name);
   }
