@@ -506,23 +506,24 @@ TEST_F(ScriptRun, AFileInTheGamesFolderIsNamedFromThere) {
   const fs::path game = top / "T\xC3\xA9l\xC3\xA9\x63hargements" / "tolv";  // Téléchargements
   fs::create_directories(game / "Maps");
   WriteAll(game / "_about_.txt", "a");
+  WriteAll(game / "Maps" / "mine.etp", "s");
   fs::create_directory_symlink(game, top / "link");
   WriteAll(top / "outside.txt", "o");
   const int held = open(game.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   const fs::path renamed = top / "\xCE\xA7\xCE\xAC\xCF\x81\xCF\x84\xCE\xB5\xCF\x82";  // Χάρτες
   const struct {
-    bool save, held;
+    int dir;
     fs::path answer;
     int cap;
     std::string name;  // "": refused
   } kRows[] = {
-      {false, true, game / "_about_.txt", 32, "_about_.txt"},
-      {true, true, game / "Maps" / "mine.etp", 32, "Maps/mine.etp"},  // the whole path passes 32
-      {false, true, top / "link" / "_about_.txt", 32, "_about_.txt"},
-      {false, true, top / "outside.txt", 256, (top / "outside.txt").string()},
-      {false, false, game / "_about_.txt", 256, ""},  // whole, outside Windows-1251
-      {false, true, game / "Maps" / ".." / "_about_.txt", 256, ""},
-      {false, true, renamed / "tolv" / "_about_.txt", 32, "_about_.txt"},
+      {held, game / "_about_.txt", 32, "_about_.txt"},
+      {held, game / "Maps" / "mine.etp", 32, "Maps/mine.etp"},  // the whole path passes 32 bytes
+      {held, top / "link" / "_about_.txt", 32, "_about_.txt"},
+      {held, top / "outside.txt", 256, (top / "outside.txt").string()},
+      {-1, game / "_about_.txt", 256, ""},  // whole, outside Windows-1251
+      {held, game / "Maps" / ".." / "_about_.txt", 256, ""},
+      {held, renamed / "tolv" / "_about_.txt", 32, "_about_.txt"},
   };
   std::string script;
   for (const auto& r : kRows) script += "file " + r.answer.string() + "\n";
@@ -531,10 +532,7 @@ TEST_F(ScriptRun, AFileInTheGamesFolderIsNamedFromThere) {
     SCOPED_TRACE(r.answer.string());
     if (r.answer.string().rfind(renamed.string(), 0) == 0) fs::rename(game.parent_path(), renamed);
     char path[256] = "start";
-    const int dir = r.held ? held : -1;
-    EXPECT_EQ(r.save ? Plat_SaveFileDialog(path, r.cap, "Any type", dir)
-                     : Plat_OpenFileDialog(path, r.cap, "Any file", dir),
-              r.name.empty() ? 0 : 1);
+    EXPECT_EQ(Plat_OpenFileDialog(path, r.cap, "Any file", r.dir), r.name.empty() ? 0 : 1);
     EXPECT_EQ(std::string(path), r.name.empty() ? "start" : r.name);
   }
   close(held);

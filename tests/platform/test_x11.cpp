@@ -569,8 +569,7 @@ TEST_F(X11Test, TheDesktopsQuestionMessageColourAndFileDialogs) {
     if (!WaitUntil([&] { return WindowGone(u, chooser); })) SendDeleteWindow(u, chooser);
     XCloseDisplay(u);
   });
-  // The file is in the game's folder, here: it comes back by its name from here.
-  const int game = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  const int game = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);  // the game's folder, kept.txt's
   EXPECT_EQ(Plat_SaveFileDialog(kept, sizeof kept, "Any type", game), 1);
   close(game);
   replace.join();
