@@ -87,19 +87,23 @@ int WinMain() {
   MsgBase_Load(Msgs.gsFileMsgBase);
   Konfig_Read();
 
-  // The start directory is the base of the emptied directory stack (slot 0), which the dialogs and
-  // the screenshots return to.
+  // The start directory is the base of the emptied directory stack (slot 0), held by a handle,
+  // which the dialogs and the screenshots return to wherever it is moved. The dialogs start with no
+  // name, in the current folder: the game's folder as the file system names it, whatever its letters
+  // (through the game's names a letter outside them became "?").
   DirStack_Reset(&Files.Dirs);
   std::memset(Dlg.DlgFilePath, 0, sizeof(Dlg.DlgFilePath));
   std::memset(Dlg.StartDir, 0, sizeof(Dlg.StartDir));
   const char* start = DirStack_Base(&Files.Dirs);
   if (std::strlen(start) < sizeof(Dlg.StartDir)) std::strcpy(Dlg.StartDir, start);
   else LogInfo("\nthe start folder's path is longer than %d bytes", (int)sizeof(Dlg.StartDir) - 1);
-  // The dialogs and the log take the start directory as the game's own text.
-  Plat_Utf8To1251(Dlg.StartDir, Dlg.DlgFilePath, sizeof(Dlg.DlgFilePath));
-  if (start[0] && !DirStack_GoBase(&Files.Dirs)) LogInfo("\ncannot enter %s", Dlg.DlgFilePath);
+  // The log takes the start directory as the game's own text.
+  char shown[sizeof(Dlg.StartDir)];
+  Plat_Utf8To1251(Dlg.StartDir, shown, sizeof(shown));
+  if (DirStack_BaseHandle(&Files.Dirs) >= 0 && !DirStack_GoBase(&Files.Dirs))
+    LogInfo("\ncannot enter %s", shown);
 
-  LogInfo("\n\n//---\nStart in %s\n%s", Dlg.DlgFilePath, DateTimeStamp(0, 0, 1));
+  LogInfo("\n\n//---\nStart in %s\n%s", shown, DateTimeStamp(0, 0, 1));
   LogInfo("\n t_item(%d)  t_UNIT(%d)  Fgr(%d)   size_of_charP(%d)", (int)sizeof(t_item),
           (int)sizeof(t_UNIT), (int)sizeof(Fgr), (int)sizeof(char*));
 

@@ -186,7 +186,7 @@ int Hl_MessageBox(const char* text, const char* caption, int flags) {
   return answer;
 }
 
-int Hl_FileDialog(char* path, int cap, const char* title, int save) {
+int Hl_FileDialog(char* path, int cap, const char* title, int save, int gameDir) {
   if (gHl.script.fileAnswers.empty()) {
     fprintf(stderr, "platform: %s dialog without scripted answer: cancelled\n", save ? "save" : "open");
     return 0;
@@ -194,13 +194,8 @@ int Hl_FileDialog(char* path, int cap, const char* title, int save) {
   ScriptFileAnswer a = gHl.script.fileAnswers.front();
   gHl.script.fileAnswers.pop_front();
   if (!a.chosen) return 0;
-  if ((int)a.path.size() > cap - 1) {
-    fprintf(stderr, "platform: scripted file name too long for the dialog: cancelled\n");
-    Plat_Log("\nplatform: scripted file name too long");
-    return 0;
-  }
   // The dialog's own checks: an opened file exists; a saved file's folder exists.
-  std::string fsPath = Plat_Utf8From1251(a.path);
+  const std::string& fsPath = a.path;
   struct stat st;
   bool ok;
   if (!save) {
@@ -217,7 +212,22 @@ int Hl_FileDialog(char* path, int cap, const char* title, int save) {
             fsPath.c_str(), save ? "save" : "open");
     return 0;
   }
-  memcpy(path, a.path.c_str(), a.path.size() + 1);
+  std::string name;
+  switch (Plat_DialogName(fsPath, gameDir, cap, &name)) {
+    case PLAT_NAME_OK: break;
+    case PLAT_NAME_NOT_1251:
+      fprintf(stderr,
+              "platform: scripted file \"%s\" has characters the game cannot use (outside "
+              "Windows-1251): cancelled\n",
+              fsPath.c_str());
+      Plat_Log("\nplatform: scripted file name outside Windows-1251");
+      return 0;
+    case PLAT_NAME_TOO_LONG:
+      fprintf(stderr, "platform: scripted file name too long for the dialog: cancelled\n");
+      Plat_Log("\nplatform: scripted file name too long");
+      return 0;
+  }
+  memcpy(path, name.c_str(), name.size() + 1);
   return 1;
 }
 

@@ -86,8 +86,20 @@ void X11_DialogBegin(int pid);
 void X11_DialogEnd();
 int X11_CloseAsked();  // the game window's close (or its end) came while a dialog was open
 int X11_MessageBox(const char* text, const char* caption, int flags);
-int X11_FileDialog(char* path, int cap, const char* title, int save);
+int X11_FileDialog(char* path, int cap, const char* title, int save, int gameDir);
 int X11_ChooseColor(unsigned* colour, unsigned custom[16]);
+
+// ---- the name a file dialog answers (platform.cpp), after the backend's own checks ----
+enum PlatDialogName {
+  PLAT_NAME_OK,
+  PLAT_NAME_NOT_1251,  // a character without a Windows-1251 form (or a NUL)
+  PLAT_NAME_TOO_LONG   // more than cap - 1 bytes
+};
+// The game's name of the file fsPath (UTF-8 as the file system names it, absolute or from the
+// current folder) that a dialog chose, into *name (Windows-1251) when PLAT_NAME_OK: its path from
+// the game's folder gameDir when one of the folders on its way is that folder, by device and inode,
+// else fsPath whole (always with gameDir -1 or a ".." on the way).
+PlatDialogName Plat_DialogName(const std::string& fsPath, int gameDir, int cap, std::string* name);
 
 // ---- headless backend (backend_headless.cpp) ----
 int Hl_Init();
@@ -98,7 +110,7 @@ int Hl_SwapBuffers();
 void* Hl_GlProcAddress(const char* name);  // null unless an EGL context is current
 void Hl_BeforePeek();                      // runs the script up to its next wait when the queue is empty
 int Hl_MessageBox(const char* text, const char* caption, int flags);
-int Hl_FileDialog(char* path, int cap, const char* title, int save);
+int Hl_FileDialog(char* path, int cap, const char* title, int save, int gameDir);
 int Hl_ChooseColor(unsigned* colour);
 
 // ---- signals (signals.cpp) ----

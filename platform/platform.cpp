@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -329,16 +330,58 @@ int Plat_MessageBox(const char* text, const char* caption, int flags) {
   return Hl_MessageBox(text, caption, flags);
 }
 
-int Plat_OpenFileDialog(char* path, int cap, const char* title) {
+int Plat_OpenFileDialog(char* path, int cap, const char* title, int gameDir) {
   if (!path || cap < 2) return 0;
-  if (IsX11()) return X11_FileDialog(path, cap, title ? title : "", 0);
-  return Hl_FileDialog(path, cap, title ? title : "", 0);
+  if (IsX11()) return X11_FileDialog(path, cap, title ? title : "", 0, gameDir);
+  return Hl_FileDialog(path, cap, title ? title : "", 0, gameDir);
 }
 
-int Plat_SaveFileDialog(char* path, int cap, const char* title) {
+int Plat_SaveFileDialog(char* path, int cap, const char* title, int gameDir) {
   if (!path || cap < 2) return 0;
-  if (IsX11()) return X11_FileDialog(path, cap, title ? title : "", 1);
-  return Hl_FileDialog(path, cap, title ? title : "", 1);
+  if (IsX11()) return X11_FileDialog(path, cap, title ? title : "", 1, gameDir);
+  return Hl_FileDialog(path, cap, title ? title : "", 1, gameDir);
+}
+
+namespace {
+
+// Whether a component of path is "..": such a path leads where its links say, which its folders'
+// identity alone does not tell, so it is never cut.
+bool ThroughParent(const std::string& path) {
+  for (size_t at = 0; at <= path.size();) {
+    size_t end = path.find('/', at);
+    if (end == std::string::npos) end = path.size();
+    if (path.compare(at, end - at, "..") == 0) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
+// fsPath from the game's folder when one of the folders on its way is that folder (the nearest to
+// the file first, so a link to the folder inside it gives the shorter name); else fsPath.
+std::string FromGameFolder(const std::string& fsPath, int gameDir) {
+  struct stat game, st;
+  if (gameDir < 0 || ThroughParent(fsPath) || fstat(gameDir, &game) != 0) return fsPath;
+  for (size_t cut = fsPath.rfind('/');; cut = fsPath.rfind('/', cut - 1)) {
+    // A relative path's last folder on the way is the current one.
+    const std::string folder = cut == std::string::npos ? "." : cut == 0 ? "/" : fsPath.substr(0, cut);
+    if (stat(folder.c_str(), &st) == 0 && st.st_dev == game.st_dev && st.st_ino == game.st_ino) {
+      const size_t from = cut == std::string::npos ? 0 : fsPath.find_first_not_of('/', cut);
+      if (from != std::string::npos) return fsPath.substr(from);
+    }
+    if (cut == std::string::npos || cut == 0) return fsPath;
+  }
+}
+
+}  // namespace
+
+PlatDialogName Plat_DialogName(const std::string& fsPath, int gameDir, int cap, std::string* name) {
+  std::string game;
+  if (!Plat_1251FromUtf8Exact(FromGameFolder(fsPath, gameDir), &game) ||
+      game.find('\0') != std::string::npos)
+    return PLAT_NAME_NOT_1251;
+  if ((int)game.size() > cap - 1) return PLAT_NAME_TOO_LONG;
+  *name = game;
+  return PLAT_NAME_OK;
 }
 
 int Plat_ChooseColor(unsigned* colour, unsigned custom[16]) {

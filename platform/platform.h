@@ -239,11 +239,15 @@ int Plat_MessageBox(const char* text, const char* caption, int flags);
 // Open or save dialog. path (cap bytes, zero-terminated) holds the start name and receives the
 // chosen one; the chosen file (open) or its directory (save) must exist, and the save dialog asks
 // before it answers a file that exists (its No goes back to the chooser). The dialog starts in the
-// folder of path proposing its name, or in path itself when it names a folder. 1 when chosen; on
-// cancel, or when the chosen name has no Windows-1251 form or does not fit (both said in a box),
-// path is left as it was and the answer is 0. title names the filter ("Any file").
-int Plat_OpenFileDialog(char* path, int cap, const char* title);
-int Plat_SaveFileDialog(char* path, int cap, const char* title);
+// folder of path proposing its name, or in path itself when it names a folder; a relative path (an
+// empty one too) is taken from the current folder. gameDir is a handle of the game's own folder (-1:
+// none): a file chosen in it, or below it, is answered by its name from that folder (a link to the
+// folder, or the folder renamed, count; a path through ".." never does); any other file by its
+// whole path, and with no gameDir the name is the one chosen. 1 when chosen; on cancel, or when the
+// answered name has no Windows-1251 form or does not fit (both said in a box), path is left as it
+// was and the answer is 0. title names the filter ("Any file").
+int Plat_OpenFileDialog(char* path, int cap, const char* title, int gameDir);
+int Plat_SaveFileDialog(char* path, int cap, const char* title, int gameDir);
 // Colour chooser: *colour (0x00BBGGRR) is the start colour and receives the choice; custom holds
 // 16 colours the chooser may show and change (the desktop's chooser keeps its own custom colours
 // and leaves these as they are). 1 when chosen, 0 on cancel (*colour unchanged).

@@ -253,7 +253,7 @@ static const char* ParseCommand(Script* s, const std::string& line, const std::v
     while (!arg.empty() && (arg.back() == ' ' || arg.back() == '\t')) arg.pop_back();
     if (arg.empty()) return "file takes a path or cancel";
     if (arg == "cancel") s->fileAnswers.push_back(ScriptFileAnswer{false, std::string()});
-    else s->fileAnswers.push_back(ScriptFileAnswer{true, Plat_1251FromUtf8(arg)});
+    else s->fileAnswers.push_back(ScriptFileAnswer{true, arg});  // named by the dialog's answer
     return nullptr;
   }
   if (cmd == "color") {

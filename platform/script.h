@@ -31,7 +31,7 @@ struct ScriptCmd {
 
 struct ScriptFileAnswer {
   bool chosen;
-  std::string path;  // 1251
+  std::string path;  // UTF-8, as the file system names it: the dialog makes it the game's name
 };
 
 constexpr int SCRIPT_MAX_CMDS = 1000000;

@@ -5,8 +5,9 @@
 // windows are made dialogs of the game window and kept above it, and the window's close ends the
 // dialog as cancelled before the run closes. zenity's own chatter (GTK's
 // warnings on a desktop without a session bus) reaches the terminal only when zenity fails. Texts
-// go out as UTF-8 and names come back in Windows-1251, through the one conversion; a name that has
-// no Windows-1251 form is refused, never mangled.
+// go out as UTF-8 and names come back in Windows-1251, through the one conversion (a file in the
+// game's folder by its name from there); a name that has no Windows-1251 form is refused, never
+// mangled.
 //
 // The game window's side of the wait is here too, as it lasts exactly as long as the dialog: its
 // picture kept and put back where it is uncovered, zenity's windows found by their process, made
@@ -474,8 +475,9 @@ void RefuseName(const char* caption, const std::string& why, const std::string& 
 }
 
 // Where the chooser starts: the folder of path proposing its name, or path itself (with the
-// trailing slash by which the chooser knows a folder) when it names one. A relative path is taken
-// from the current directory, which is the start directory whenever a dialog opens.
+// trailing slash by which the chooser knows a folder) when it names one. A relative path (an empty
+// one too) is taken from the current directory, which is the game's folder whenever a dialog opens:
+// its own path, whatever letters it holds, never through the game's names.
 std::string StartName(const char* path1251) {
   std::string p = Plat_Utf8From1251(path1251);
   if (p.empty() || p[0] != '/') {
@@ -636,7 +638,7 @@ int X11_MessageBox(const char* text, const char* caption, int flags) {
   return yesNo ? IDNO : IDOK;
 }
 
-int X11_FileDialog(char* path, int cap, const char* title, int save) {
+int X11_FileDialog(char* path, int cap, const char* title, int save, int gameDir) {
   const char* caption = save ? "Save" : "Open";
   std::vector<std::string> args = {"--file-selection", std::string("--title=") + caption,
                                    "--file-filter=" + Utf8Text(title) + " | *",
@@ -655,15 +657,17 @@ int X11_FileDialog(char* path, int cap, const char* title, int save) {
   if (!chosen.empty() && chosen.back() == '\n') chosen.pop_back();
   if (chosen.empty()) return 0;
   std::string name1251;
-  if (!Plat_1251FromUtf8Exact(chosen, &name1251) || name1251.find('\0') != std::string::npos) {
-    RefuseName(caption, "This name has characters the game cannot use (outside Windows-1251):", chosen);
-    return 0;
-  }
-  if ((int)name1251.size() > cap - 1) {
-    RefuseName(
-        caption,
-        "This path is too long for the game (" + std::to_string(cap - 1) + " bytes at most):", chosen);
-    return 0;
+  switch (Plat_DialogName(chosen, gameDir, cap, &name1251)) {
+    case PLAT_NAME_OK: break;
+    case PLAT_NAME_NOT_1251:
+      RefuseName(caption,
+                 "This name has characters the game cannot use (outside Windows-1251):", chosen);
+      return 0;
+    case PLAT_NAME_TOO_LONG:
+      RefuseName(
+          caption,
+          "This path is too long for the game (" + std::to_string(cap - 1) + " bytes at most):", chosen);
+      return 0;
   }
   memcpy(path, name1251.c_str(), name1251.size() + 1);
   return 1;

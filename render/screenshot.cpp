@@ -46,23 +46,24 @@ int ScreenShot_Name(char* out, int outSize, const char* dateText, unsigned ms, i
   return 1;
 }
 
-int ScreenShot_Take(const char* startDir, const char* dateText, int* counter) {
-  if (!startDir || !counter) return 0;
+int ScreenShot_Take(const char* dateText, int* counter) {
+  if (!counter) return 0;
   *counter = *counter == INT_MAX ? 1 : *counter + 1;  // the names stay unique by their clock
   char name[256];
   if (!ScreenShot_Name(name, sizeof(name), dateText, TimeGetMs(), *counter)) return 0;
   // The directory stack remembers where we were; each pop goes back one step, whatever happened.
-  if (!DirPushEnterFs(startDir)) {
+  const char* start = DirStack_Base(&Files.Dirs);
+  if (!DirPushEnterBase()) {
     const int err = errno;
-    LogInfo("\nscreenshot: cannot enter %s", startDir);
+    LogInfo("\nscreenshot: cannot enter %s", start);
     SaveBmp24_FailBox("screens1", std::strerror(err));
     return 0;
   }
   if (!DirPushEnter("screens1") && !DirPushMakeEnter("screens1")) {
     const int err = errno;
-    LogInfo("\nscreenshot: cannot make %s/screens1", startDir);
+    LogInfo("\nscreenshot: cannot make %s/screens1", start);
     SaveBmp24_FailBox("screens1", std::strerror(err));
-    if (!DirStack_Pop(&Files.Dirs)) LogInfo("\nscreenshot: cannot return from %s", startDir);
+    if (!DirStack_Pop(&Files.Dirs)) LogInfo("\nscreenshot: cannot return from %s", start);
     return 0;
   }
   // A name that something already stands under (a user's file, a link) is never written over:
@@ -75,6 +76,6 @@ int ScreenShot_Take(const char* startDir, const char* dateText, int* counter) {
   int ok = FileNameTaken(name) ? 0 : Grab(name, shown.c_str());
   SleepMs(80);
   if (!DirStack_Pop(&Files.Dirs) || !DirStack_Pop(&Files.Dirs))
-    LogInfo("\nscreenshot: cannot return from %s/screens1", startDir);
+    LogInfo("\nscreenshot: cannot return from %s/screens1", start);
   return ok;
 }

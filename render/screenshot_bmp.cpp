@@ -6,12 +6,11 @@
 #include "platform/platform.h"
 #include "render/screenshot.h"
 #include "shell/date_stamp.h"
-#include "shell/files.h"
 
 int ScreenShotBmp() {
   // A scripted run names its own file.
   const char* scripted = Plat_ScreenshotPath();
   if (scripted && scripted[0]) return ScreenGrab(scripted);
   std::string date = DateTxt(1000, 1);
-  return ScreenShot_Take(DirStack_Base(&Files.Dirs), date.c_str(), &o2::NomScreen);
+  return ScreenShot_Take(date.c_str(), &o2::NomScreen);
 }

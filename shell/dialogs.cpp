@@ -17,16 +17,17 @@ int FileDialog(int save) {
   char buf[256];
   std::memcpy(buf, Dlg.DlgFilePath, sizeof(buf));
   buf[255] = 0;
-  int chosen = save ? Plat_SaveFileDialog(buf, sizeof(buf), "Any type")
-                    : Plat_OpenFileDialog(buf, sizeof(buf), "Any file");
+  // A file in the game's folder, the directory stack's base, comes back by its name from there.
+  const int game = DirStack_BaseHandle(&Files.Dirs);
+  int chosen = save ? Plat_SaveFileDialog(buf, sizeof(buf), "Any type", game)
+                    : Plat_OpenFileDialog(buf, sizeof(buf), "Any file", game);
   if (chosen) {
     std::memset(Dlg.DlgFilePath, 0, sizeof(Dlg.DlgFilePath));
     std::memcpy(Dlg.DlgFilePath, buf, std::strlen(buf));
   }
-  // The dialog may have moved the current directory while browsing. The start directory is the
-  // directory stack's base.
-  const char* start = DirStack_Base(&Files.Dirs);
-  if (start[0] && !DirStack_GoBase(&Files.Dirs)) LogInfo("\ncannot return to %s", start);
+  // The dialog may have moved the current directory while browsing.
+  if (game >= 0 && !DirStack_GoBase(&Files.Dirs))
+    LogInfo("\ncannot return to %s", DirStack_Base(&Files.Dirs));
   return chosen ? 1 : 0;
 }
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 struct t_Dlg {
-  char StartDir[256];     // the current directory at start-up: the directory stack's base
-  char DlgFilePath[256];  // the last chosen path
+  char StartDir[256];     // the current directory at start-up as its path was: the stack's base
+  char DlgFilePath[256];  // the last chosen path, from the game's folder when it is in it
   unsigned DlgCustomColours[16];
   unsigned DlgLastColour;
 };

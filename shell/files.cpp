@@ -60,7 +60,24 @@ bool FileOpens(const std::string& path) {
   return true;
 }
 
-char* Slot(DirStack* s, int i) { return s->slots + static_cast<size_t>(i) * kDirSlot; }
+void CloseHandle(int* fd) {
+  if (*fd >= 0) close(*fd);
+  *fd = -1;
+}
+
+// Pushes, then enters the folder that enter goes to: 1; on 0 the stack is as it was and errno says
+// why.
+template <typename Enter>
+int PushThenEnter(Enter enter) {
+  if (!DirStack_Push(&Files.Dirs)) return 0;
+  if (!enter()) {
+    const int err = errno;
+    DirStack_Pop(&Files.Dirs);
+    errno = err;
+    return 0;
+  }
+  return 1;
+}
 
 }  // namespace
 
@@ -209,55 +226,63 @@ void FindImageFile(std::string& out, const std::string& name) {
 }
 
 void DirStack_Init(DirStack* s, int capacity) {
-  s->slots = nullptr;
-  s->capacity = 0;
-  s->top = 0;
+  *s = DirStack{nullptr, 0, 0, nullptr};
   if (capacity <= 2 || capacity > 65535) return;
-  s->slots = static_cast<char*>(std::calloc(static_cast<size_t>(capacity) + 1, kDirSlot));
-  if (s->slots) s->capacity = static_cast<uint16_t>(capacity);
+  s->slots = static_cast<int*>(std::malloc((static_cast<size_t>(capacity) + 1) * sizeof(int)));
+  s->basePath = static_cast<char*>(std::calloc(1, kDirPathMax));
+  if (!s->slots || !s->basePath) {
+    std::free(s->slots);
+    std::free(s->basePath);
+    *s = DirStack{nullptr, 0, 0, nullptr};
+    return;
+  }
+  for (int i = 0; i <= capacity; i++) s->slots[i] = -1;
+  s->capacity = static_cast<uint16_t>(capacity);
 }
 
 void DirStack_Release(DirStack* s) {
+  DirStack_Clear(s);
   std::free(s->slots);
-  s->slots = nullptr;
-  s->capacity = 0;
-  s->top = 0;
+  std::free(s->basePath);
+  *s = DirStack{nullptr, 0, 0, nullptr};
 }
 
 void DirStack_Clear(DirStack* s) {
-  if (s->slots) std::memset(s->slots, 0, (static_cast<size_t>(s->capacity) + 1) * kDirSlot);
+  if (!s->slots) return;
+  for (int i = 0; i <= s->capacity; i++) CloseHandle(&s->slots[i]);
+  s->basePath[0] = 0;
   s->top = 0;
 }
 
 void DirStack_Reset(DirStack* s) {
   DirStack_Clear(s);
-  if (s->slots && !getcwd(Slot(s, 0), kDirSlot)) Slot(s, 0)[0] = 0;
+  if (!s->slots) return;
+  s->slots[0] = DirHandleHere();
+  if (s->slots[0] >= 0 && !getcwd(s->basePath, kDirPathMax)) s->basePath[0] = 0;
 }
 
 int DirStack_GoBase(DirStack* s) {
-  if (!s->slots || !Slot(s, 0)[0]) return 0;
-  return chdir(Slot(s, 0)) == 0 ? 1 : 0;
+  if (!s->slots || s->slots[0] < 0) return 0;
+  return fchdir(s->slots[0]) == 0 ? 1 : 0;
 }
 
-const char* DirStack_Base(const DirStack* s) { return s->slots ? s->slots : ""; }
+const char* DirStack_Base(const DirStack* s) { return s->basePath ? s->basePath : ""; }
+
+int DirStack_BaseHandle(const DirStack* s) { return s->slots ? s->slots[0] : -1; }
 
 int DirStack_Push(DirStack* s) {
   if (!s->slots || s->top >= s->capacity) return 0;
-  char* slot = Slot(s, s->top + 1);
-  if (!getcwd(slot, kDirSlot)) {
-    slot[0] = 0;  // the stack stays as it was, so later pops still match their pushes
-    return 0;
-  }
-  return ++s->top;
+  const int fd = DirHandleHere();
+  if (fd < 0) return 0;  // the stack stays as it was, so later pops still match their pushes
+  s->slots[++s->top] = fd;
+  return s->top;
 }
 
 int DirStack_Pop(DirStack* s) {
   if (!s->slots || s->top == 0) return 0;
-  if (chdir(Slot(s, s->top)) != 0) return 0;
-  int old = s->top;
-  Slot(s, old)[0] = 0;
-  --s->top;
-  return old;
+  if (fchdir(s->slots[s->top]) != 0) return 0;
+  CloseHandle(&s->slots[s->top]);
+  return s->top--;
 }
 
 int DirPop() {
@@ -265,17 +290,18 @@ int DirPop() {
   return 0;
 }
 
-int DirPushEnter(const char* dir) { return dir ? DirPushEnterFs(FsPath(dir).c_str()) : 0; }
+int DirPushEnter(const char* dir) {
+  if (!dir) return 0;
+  const std::string fsDir = FsPath(dir);
+  return PushThenEnter([&] { return chdir(fsDir.c_str()) == 0; });
+}
 
-int DirPushEnterFs(const char* fsDir) {
-  if (!fsDir || !DirStack_Push(&Files.Dirs)) return 0;
-  if (chdir(fsDir) != 0) {
-    const int err = errno;
-    DirStack_Pop(&Files.Dirs);
-    errno = err;
-    return 0;
-  }
-  return 1;
+int DirPushEnterBase() {
+  return PushThenEnter([] {
+    if (DirStack_GoBase(&Files.Dirs)) return true;
+    if (DirStack_BaseHandle(&Files.Dirs) < 0) errno = ENOENT;
+    return false;
+  });
 }
 
 int DirBackup(const std::string& dir) {
@@ -289,19 +315,12 @@ int DirBackup(const std::string& dir) {
 }
 
 int DirPushMakeEnter(const std::string& dir) {
-  if (!DirStack_Push(&Files.Dirs)) return 0;
-  if (!DirBackup(dir)) {
-    DirStack_Pop(&Files.Dirs);
-    return 0;
-  }
+  const std::string fsDir = FsPath(dir);
   // errno says why the folder could not be made, or, when one was there already, entered.
-  if ((mkdir(FsPath(dir).c_str(), 0755) != 0 && errno != EEXIST) || chdir(FsPath(dir).c_str()) != 0) {
-    const int err = errno;
-    DirStack_Pop(&Files.Dirs);
-    errno = err;
-    return 0;
-  }
-  return 1;
+  return PushThenEnter([&] {
+    return DirBackup(dir) && (mkdir(fsDir.c_str(), 0755) == 0 || errno == EEXIST) &&
+           chdir(fsDir.c_str()) == 0;
+  });
 }
 
 void MemFillRange(int* first, int* last, int byte) {

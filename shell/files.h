@@ -67,21 +67,24 @@ int TextLenAndPair(const char* text, const int* a, const int* b, int* c, int* d,
 // any other name comes back unchanged.
 void FindImageFile(std::string& out, const std::string& name);
 
+// The folders the program stands in, each held by a handle: a return goes back to the folder
+// itself, wherever it was renamed or moved meanwhile, and never to another one made at its old
+// path. Slot 0 is the base, the folder the program started in: the game's folder.
 struct DirStack {
-  char* slots;  // capacity + 1 blocks of kDirSlot bytes; slot 0 is the base
+  int* slots;  // capacity + 1 folder handles (-1: none); slot 0 the base
   uint16_t capacity;
   uint16_t top;
+  char* basePath;  // the base's path as it was taken (kDirPathMax bytes), for messages only
 };
-// A whole path of this system: a folder deeper than 255 bytes (the dialogs' copy of the start
-// folder) is still entered and returned to.
-constexpr int kDirSlot = PATH_MAX;
+// A whole path of this system: a start folder deeper than 255 bytes is still named in full.
+constexpr int kDirPathMax = PATH_MAX;
 
 // The files module's state: the marker of a saved directory, the open seam (every open for writing
 // of a save, file_save.h, goes through it), the directory stack.
 struct t_Files {
   std::string gsFileZaglav = "zaglav.bin";                              // marks a saved directory
   int (*OpenFd)(const char* path, int flags, unsigned mode) = nullptr;  // open(2) unless a test swaps it
-  DirStack Dirs = {nullptr, 0, 0};  // capacity 8; slot 0 the start directory
+  DirStack Dirs = {nullptr, 0, 0, nullptr};  // capacity 8; slot 0 the start directory
 };
 extern t_Files Files;
 
@@ -90,14 +93,16 @@ void DirStack_Release(DirStack* s);
 void DirStack_Clear(DirStack* s);
 void DirStack_Reset(DirStack* s);
 int DirStack_GoBase(DirStack* s);
-const char* DirStack_Base(const DirStack* s);  // slot 0's path, "" when there is none
+const char* DirStack_Base(const DirStack* s);  // slot 0's path as taken, "" when there is none
+int DirStack_BaseHandle(const DirStack* s);    // slot 0's handle, -1 when there is none
 int DirStack_Push(DirStack* s);                // the new top, or 0 (stack unchanged)
 int DirStack_Pop(DirStack* s);                 // the old top, or 0 (stack unchanged)
 int DirPop();
+// Pushes and enters dir (a name of the game): 1. On 0 the stack is as it was and errno says why.
 int DirPushEnter(const char* dir);
-// DirPushEnter of a folder named by its file-system path, such as the start folder, whose letters a
-// name of the game may not hold. On 0 the stack is as it was and errno says why.
-int DirPushEnterFs(const char* fsDir);
+// Pushes and enters the base, the folder the program started in, by its handle: 1. On 0 the stack
+// is as it was and errno says why (ENOENT when no base is held).
+int DirPushEnterBase();
 // When dir holds the marker file, renames it to dir+"_BAK__"+tick count. 0 when that rename failed.
 int DirBackup(const std::string& dir);
 // Pushes, backs dir up (DirBackup), makes it when it is missing and enters it: 1. On 0 the stack is

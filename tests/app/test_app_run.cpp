@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace at800;  // the screens' buttons
+
 TEST_F(AppRun, StartsRunsFramesAndClosesCleanly) {
   int rc =
       Run("answer no\nwait 10\nkey escape\nkey space\nclick left 100 100\nwait 5\nshot end.bmp\nwait 2\n"
@@ -121,17 +123,30 @@ TEST_F(AppRun, AltF4ClosesTheProgram) {
   EXPECT_NE(Log().find("//---\nStart in "), std::string::npos);
 }
 
-// The start directory is a file-system name (UTF-8); the game, its dialogs and its log see it in
-// Windows-1251 like every other text.
-TEST_F(AppRun, AStartDirectoryInCyrillicIsTheGamesOwnText) {
-  fs::path cyr = dir / "\xD0\x9A\xD0\xB0\xD1\x80\xD1\x82\xD1\x8B";  // UTF-8 on disk
-  fs::create_directory(cyr);
-  fs::rename(dir / "uni_files", cyr / "uni_files");
-  fs::rename(dir / "_about_.txt", cyr / "_about_.txt");
-  fs::path top = dir;
-  dir = cyr;
-  EXPECT_EQ(Run("answer no\nwait 3\nclose\n"), 0);
-  EXPECT_NE(Log().find("\nStart in " + top.string() + "/Карты\n"), std::string::npos) << Log();
+// A start folder of any letters: the dialogs, answered by whole paths, open and save a text and load
+// and save a stage there, named from there; the log names it in Windows-1251 ("?" for the others).
+TEST_F(AppRun, AStartFolderOfAnyLettersOpensAndSavesItsTextsAndStagesThroughTheDialogs) {
+  const fs::path top = dir;
+  const std::pair<const char8_t*, std::string> kRows[] = {
+      {u8"Карты", "Карты"}, {u8"Téléchargements", "T?l?chargements"}, {u8"Χάρτες", "??????"}};
+  for (const auto& [folder, logged] : kRows) {
+    SCOPED_TRACE(logged);
+    dir = top / fs::path(folder);
+    fs::create_directory(dir);
+    CopyShippedData(dir);
+    const std::string game = dir.string() + "/";
+    std::string script = "answer no\nwait 3\n" + FileBy(game + "_about_.txt", kOpen, 2) +
+                         FileBy(game + "notes.txt", kTextSave);
+    script += "file " + game + "Maps/test.etp\n" + Click("right", kEditor, 5);
+    script += Click("right", "500 350") + FileBy(game + "Maps/mine.etp", kEditorSave, 2) + "close\n";
+    ASSERT_EQ(Run(script), 0) << ReadAll(dir / "run.out");
+    EXPECT_NE(Log().find("\nStart in " + top.string() + "/" + logged + "\n"), std::string::npos)
+        << Log();
+    EXPECT_EQ(ReadAll(dir / "notes.txt"), ReadAll(dir / "_about_.txt"));
+    ASSERT_TRUE(fs::exists(dir / "Maps" / "mine.etp01")) << ReadAll(dir / "run.out");
+    // The stage the editor opened, not a new world, whose location file has another size.
+    EXPECT_EQ(fs::file_size(dir / "Maps" / "mine.etp01"), fs::file_size(dir / "Maps" / "test.etp01"));
+  }
 }
 
 // A close followed in its frame by more moves than the message queue holds still ends the run (the

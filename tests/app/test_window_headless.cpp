@@ -237,9 +237,9 @@ TEST_F(Headless, ColourDialogClampsTheChannelsAndKeepsCustomColours) {
 }
 
 TEST_F(Headless, FileDialogsShareThePathAndRestoreTheStartDirectory) {
-  std::string chosen = (std::filesystem::current_path() / "chosen_file.txt").string();
+  const std::string chosen = "chosen_file.txt";
   WriteAll(chosen, "x");
-  StartWith("file " + chosen + "\nfile cancel\nwait 1\n");
+  StartWith("file " + (std::filesystem::current_path() / chosen).string() + "\nfile cancel\nwait 1\n");
   std::string start = std::filesystem::current_path().string();
   DirStack_Reset(&Files.Dirs);  // as start-up: the start directory is the stack's base
   std::memset(Dlg.StartDir, 0, sizeof(Dlg.StartDir));

@@ -2,6 +2,9 @@
 // own calls the way the main loop makes them.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -479,18 +482,60 @@ TEST_F(ScriptRun, FileDialogsCheckTheirAnswers) {
       "file exists.txt\nfile cancel\nfile missing.txt\nfile new.txt\nfile nodir/new.txt\n"
       "file a-name-far-too-long-for-the-buffer.txt\n");
   char path[32] = "start";
-  EXPECT_EQ(Plat_OpenFileDialog(path, sizeof path, "Any file"), 1);
+  EXPECT_EQ(Plat_OpenFileDialog(path, sizeof path, "Any file", -1), 1);
   EXPECT_STREQ(path, "exists.txt");
-  EXPECT_EQ(Plat_OpenFileDialog(path, sizeof path, "Any file"), 0);
-  EXPECT_STREQ(path, "exists.txt");                                  // cancel keeps the path
-  EXPECT_EQ(Plat_OpenFileDialog(path, sizeof path, "Any file"), 0);  // must exist
-  EXPECT_EQ(Plat_SaveFileDialog(path, sizeof path, "Any type"), 1);  // its folder exists
+  EXPECT_EQ(Plat_OpenFileDialog(path, sizeof path, "Any file", -1), 0);
+  EXPECT_STREQ(path, "exists.txt");                                      // cancel keeps the path
+  EXPECT_EQ(Plat_OpenFileDialog(path, sizeof path, "Any file", -1), 0);  // must exist
+  EXPECT_EQ(Plat_SaveFileDialog(path, sizeof path, "Any type", -1), 1);  // its folder exists
   EXPECT_STREQ(path, "new.txt");
-  EXPECT_EQ(Plat_SaveFileDialog(path, sizeof path, "Any type"), 0);
-  EXPECT_EQ(Plat_SaveFileDialog(path, sizeof path, "Any type"), 0);  // too long for 32 bytes
+  EXPECT_EQ(Plat_SaveFileDialog(path, sizeof path, "Any type", -1), 0);
+  EXPECT_EQ(Plat_SaveFileDialog(path, sizeof path, "Any type", -1), 0);  // too long for 32 bytes
   EXPECT_STREQ(path, "new.txt");
-  EXPECT_EQ(Plat_OpenFileDialog(path, sizeof path, "Any file"), 0);  // none left: cancel
-  EXPECT_EQ(Plat_OpenFileDialog(nullptr, 10, "Any file"), 0);
+  EXPECT_EQ(Plat_OpenFileDialog(path, sizeof path, "Any file", -1), 0);  // none left: cancel
+  EXPECT_EQ(Plat_OpenFileDialog(nullptr, 10, "Any file", -1), 0);
+}
+
+// A file in the game's folder comes back by its name from there, in a folder of any letters, also
+// through a link to it and after the folder was renamed; any other file, one named through "..",
+// and every file when no game folder is held, by its whole path, which Windows-1251 must write.
+TEST_F(ScriptRun, AFileInTheGamesFolderIsNamedFromThere) {
+  namespace fs = std::filesystem;
+  const fs::path top = fs::current_path() / TestFileName("top");
+  fs::remove_all(top);
+  const fs::path game = top / "T\xC3\xA9l\xC3\xA9\x63hargements" / "tolv";  // Téléchargements
+  fs::create_directories(game / "Maps");
+  WriteAll(game / "_about_.txt", "a");
+  WriteAll(game / "Maps" / "mine.etp", "s");
+  fs::create_directory_symlink(game, top / "link");
+  WriteAll(top / "outside.txt", "o");
+  const int held = open(game.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  const fs::path renamed = top / "\xCE\xA7\xCE\xAC\xCF\x81\xCF\x84\xCE\xB5\xCF\x82";  // Χάρτες
+  const struct {
+    int dir;
+    fs::path answer;
+    int cap;
+    std::string name;  // "": refused
+  } kRows[] = {
+      {held, game / "_about_.txt", 32, "_about_.txt"},
+      {held, game / "Maps" / "mine.etp", 32, "Maps/mine.etp"},  // the whole path passes 32 bytes
+      {held, top / "link" / "_about_.txt", 32, "_about_.txt"},
+      {held, top / "outside.txt", 256, (top / "outside.txt").string()},
+      {-1, game / "_about_.txt", 256, ""},  // whole, outside Windows-1251
+      {held, game / "Maps" / ".." / "_about_.txt", 256, ""},
+      {held, renamed / "tolv" / "_about_.txt", 32, "_about_.txt"},
+  };
+  std::string script;
+  for (const auto& r : kRows) script += "file " + r.answer.string() + "\n";
+  Start(script.c_str());
+  for (const auto& r : kRows) {
+    SCOPED_TRACE(r.answer.string());
+    if (r.answer.string().rfind(renamed.string(), 0) == 0) fs::rename(game.parent_path(), renamed);
+    char path[256] = "start";
+    EXPECT_EQ(Plat_OpenFileDialog(path, r.cap, "Any file", r.dir), r.name.empty() ? 0 : 1);
+    EXPECT_EQ(std::string(path), r.name.empty() ? "start" : r.name);
+  }
+  close(held);
 }
 
 TEST_F(ScriptRun, ColourAnswers) {

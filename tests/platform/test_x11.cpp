@@ -569,14 +569,14 @@ TEST_F(X11Test, TheDesktopsQuestionMessageColourAndFileDialogs) {
     if (!WaitUntil([&] { return WindowGone(u, chooser); })) SendDeleteWindow(u, chooser);
     XCloseDisplay(u);
   });
-  EXPECT_EQ(Plat_SaveFileDialog(kept, sizeof kept, "Any type"), 1);
+  const int game = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);  // the game's folder, kept.txt's
+  EXPECT_EQ(Plat_SaveFileDialog(kept, sizeof kept, "Any type", game), 1);
+  close(game);
   replace.join();
   EXPECT_NE(cancelled, 0u) << "no question before a file is replaced";
   EXPECT_TRUE(chooserStayed) << "the question's Cancel did not go back to the chooser";
   EXPECT_NE(replaced, 0u);
-  char cwd[256] = "";
-  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-  EXPECT_EQ(std::string(kept), std::string(cwd) + "/kept.txt");
+  EXPECT_STREQ(kept, "kept.txt");
 
   // A file whose name has a letter without a Windows-1251 form: chosen, refused with a box, and
   // the dialog answers cancel.
@@ -597,7 +597,7 @@ TEST_F(X11Test, TheDesktopsQuestionMessageColourAndFileDialogs) {
     refused = box != 0 && box != chooser;
     XCloseDisplay(u);
   });
-  EXPECT_EQ(Plat_OpenFileDialog(path, sizeof path, "Any file"), 0);
+  EXPECT_EQ(Plat_OpenFileDialog(path, sizeof path, "Any file", -1), 0);
   open.join();
   EXPECT_TRUE(refused);
   EXPECT_STREQ(path, "");
@@ -752,7 +752,7 @@ TEST_F(X11Test, TheDialogsStayAboveTheGameWindowWithTheFocusUnderAWindowManager)
   Seen chooser, box;
   std::thread open(user, "Open", XK_Escape, true, &chooser);
   char name[256] = "";
-  EXPECT_EQ(Plat_OpenFileDialog(name, sizeof name, "Any file"), 0);
+  EXPECT_EQ(Plat_OpenFileDialog(name, sizeof name, "Any file", -1), 0);
   open.join();
   setenv("PATH", path.c_str(), 1);
   std::thread message(user, "Error", XK_Return, false, &box);
@@ -788,8 +788,8 @@ TEST_F(X11Test, WithoutZenityQuestionsAnswerNoAndDialogsCancel) {
   EXPECT_EQ(Plat_MessageBox("Big window?", "WindowSize", MB_YESNO), IDNO);
   EXPECT_EQ(Plat_MessageBox("not saved", "Error", MB_OK | MB_ICONEXCLAMATION), IDOK);
   char name[32] = "keep.txt";
-  EXPECT_EQ(Plat_OpenFileDialog(name, sizeof name, "Any file"), 0);
-  EXPECT_EQ(Plat_SaveFileDialog(name, sizeof name, "Any type"), 0);
+  EXPECT_EQ(Plat_OpenFileDialog(name, sizeof name, "Any file", -1), 0);
+  EXPECT_EQ(Plat_SaveFileDialog(name, sizeof name, "Any type", -1), 0);
   EXPECT_STREQ(name, "keep.txt");
   unsigned colour = 0x123456;
   EXPECT_EQ(Plat_ChooseColor(&colour, nullptr), 0);

@@ -12,6 +12,7 @@
 #include "render/font.h"
 #include "render/gl2d.h"
 #include "render/screenshot.h"
+#include "shell/files.h"
 #include "test_files.h"
 #include "tga_maker.h"
 
@@ -234,9 +235,8 @@ TEST_F(FontTest, TheShippedFontsLoadAndEveryFontPrintsLatinAndCyrillic) {
   Font_Print(&FontSet, coloured.c_str(), 6, 10, 40, 0, 0, W, H, "aqpcgarrggb", 0, 0);
   Font_Print(&FontSet, "highlight", 1, 400, 40, 0, 0, W, H, "wwwwxxxxx", 0, 0);
   int counter = 0;
-  char here[1024];
-  ASSERT_NE(getcwd(here, sizeof(here)), nullptr);
-  ASSERT_EQ(ScreenShot_Take(here, "fonts", &counter), 1);
+  DirStack_Reset(&Files.Dirs);  // as start-up: the shot goes into screens1 here
+  ASSERT_EQ(ScreenShot_Take("fonts", &counter), 1);
   std::vector<uint8_t> row = Read(0, H - 24, W, 1);
   int lit = 0;
   for (int x = 0; x < W; x++) lit += row[x * 3] > 200;

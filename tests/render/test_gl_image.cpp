@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "gl_fixture.h"
@@ -102,25 +103,31 @@ TEST_F(GlTest, ScreenshotGoesToScreens1UnderTheStartDirectory) {
   ASSERT_NE(getcwd(here, sizeof(here)), nullptr);
   // A start folder with letters that no name of the game holds (Greek, in UTF-8), whose path is
   // longer than 255 bytes.
-  std::string start = std::string(here) + "/start \xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1";
-  mkdir(start.c_str(), 0755);
-  start += "/" + std::string(250, 'd');
-  mkdir(start.c_str(), 0755);
+  const std::string top = std::string(here) + "/start \xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1";
+  const std::string moved = top + " moved", deep = "/" + std::string(250, 'd');
+  std::filesystem::remove_all(moved);
+  std::filesystem::create_directories(top + deep);
+  ASSERT_EQ(chdir((top + deep).c_str()), 0);
+  DirStack_Reset(&Files.Dirs);  // as start-up: the start folder is the stack's base
+  ASSERT_EQ(chdir(here), 0);
   mkdir("elsewhere", 0755);
   ASSERT_EQ(chdir("elsewhere"), 0);
   glClearColor(0, 0, 1, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   int counter = 0;
-  ASSERT_EQ(ScreenShot_Take(start.c_str(), "9_m12_2026", &counter), 1);
+  ASSERT_EQ(ScreenShot_Take("9_m12_2026", &counter), 1);
   EXPECT_EQ(counter, 1);
   char now[1024];
   ASSERT_NE(getcwd(now, sizeof(now)), nullptr);
   EXPECT_EQ(std::string(now), std::string(here) + "/elsewhere");
-  ASSERT_EQ(ScreenShot_Take(start.c_str(), "9_m12_2026", &counter), 1);
+  // The start folder renamed and another made at its old path: the shots still go into it.
+  std::filesystem::rename(top, moved);
+  std::filesystem::create_directories(top + deep);
+  ASSERT_EQ(ScreenShot_Take("9_m12_2026", &counter), 1);
   EXPECT_EQ(counter, 2);
   ASSERT_EQ(chdir(here), 0);
 
-  std::string dir = start + "/screens1";
+  std::string dir = moved + deep + "/screens1";
   std::string cmd = "ls '" + dir + "' > list.txt";
   ASSERT_EQ(system(cmd.c_str()), 0);
   std::vector<uint8_t> list = ReadBytes("list.txt");
@@ -135,11 +142,12 @@ TEST_F(GlTest, ScreenshotGoesToScreens1UnderTheStartDirectory) {
   EXPECT_EQ(bmp[55], 0);
   EXPECT_EQ(bmp[56], 0);
 
-  // A start directory that does not exist: refused, the counter still counts.
-  EXPECT_EQ(ScreenShot_Take("/no/such/dir", "x", &counter), 0);
+  // No start folder held: refused, the counter still counts.
+  DirStack_Clear(&Files.Dirs);
+  EXPECT_EQ(ScreenShot_Take("x", &counter), 0);
   EXPECT_EQ(counter, 3);
   counter = 2147483647;  // the largest count is followed by 1, not by an overflow
-  EXPECT_EQ(ScreenShot_Take("/no/such/dir", "x", &counter), 0);
+  EXPECT_EQ(ScreenShot_Take("x", &counter), 0);
   EXPECT_EQ(counter, 1);
   char name[256];
   EXPECT_EQ(ScreenShot_Name(name, sizeof(name), std::string(300, 'a').c_str(), 1, 1), 0);

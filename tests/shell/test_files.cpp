@@ -365,6 +365,16 @@ TEST(DirStack, PushesUpToCapacityAndPopsBack) {
   EXPECT_EQ(DirStack_GoBase(&Files.Dirs), 1);
   EXPECT_EQ(Cwd(), home);
   DirStack_Clear(&Files.Dirs);
+
+  // The folder pushed renamed, and another made at its old path: the pop goes to the renamed one.
+  fs::remove_all("ds_moved");
+  ASSERT_EQ(chdir("ds"), 0);
+  EXPECT_EQ(DirPushEnter("a"), 1);
+  fs::rename(home + "/ds", home + "/ds_moved");
+  fs::create_directories(home + "/ds/a");
+  DirPop();
+  EXPECT_EQ(Cwd(), home + "/ds_moved");
+  ASSERT_EQ(chdir(home.c_str()), 0);
 }
 
 TEST(DirStack, SmallStacksHaveNoSlots) {
