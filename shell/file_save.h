@@ -85,7 +85,9 @@ struct FileSaveFail {
   // The game's name; where its links led elsewhere, followed by " -> " and that file's name. A
   // failure of the backup names the backup (beside the file the links led to).
   std::string name;
-  std::string why;  // the system's reason, "is a folder", "not a plain file", and what became of a copy
+  // The system's reason, "is a folder", "not a plain file"; the folder that took no new file; what
+  // became of a file whose write failed.
+  std::string why;
 };
 const FileSaveFail& FileSave_Failure();
 
