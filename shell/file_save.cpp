@@ -30,6 +30,10 @@ namespace {
 // the saves keep between calls.
 
 constexpr unsigned kNewFileMode = 0666;  // less the umask, as fopen makes files
+// A file made to stand for one that exists (its scratch file, a copy of it) is its owner's alone
+// until it has taken that file's mode: whoever opened it meanwhile would keep reading what the save
+// writes into it.
+constexpr unsigned kPrivateFileMode = 0600;
 constexpr int kNewFileFlags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
 // A file that stands already, opened with one of the access modes: neither made nor cut, never
 // through a link, and a pipe swapped in is not waited for.
@@ -65,7 +69,8 @@ struct BakStream {
   dev_t dev = 0;
   ino_t ino = 0;
   std::string path;      // the file written, as the file system names it
-  std::string shown;     // ... and as a message names it
+  std::string shown;     // ... as a message names the save (the name, and where its links led)
+  std::string file;      // ... and the file itself, as a message names it and its backup
   bool inPlace = false;  // the old file itself is written: synced before it is closed
   bool restore = false;  // old is the old content, kept as path + "_bak", written back
   std::string old;
@@ -73,6 +78,9 @@ struct BakStream {
   // writing the content again meets the limit or the full disk that stopped the write.
   FileMade aside;
   FileMade copy;  // ... or the backup that a file written in place keeps, a copy
+  // kFileBakCopy: the copy replaced the older backup at open, and stays as the backup whatever
+  // becomes of the write.
+  bool copyStays = false;
   // The backup that stood before, hidden under a drop name while the write runs: it goes back
   // should the write fail, and is given up only once the write has succeeded.
   FileMade older;
@@ -100,8 +108,8 @@ int Fail(const std::string& shown, const char* step, int err, const std::string&
   return 0;
 }
 
-FILE* NoStream(const std::string& shown, const char* step, int err) {
-  Fail(shown, step, err);
+FILE* NoStream(const std::string& shown, const char* step, int err, const char* why = nullptr) {
+  Fail(shown, step, err, why ? why : "");
   return nullptr;
 }
 
@@ -151,14 +159,19 @@ std::string ShownTarget(const std::string& name, const std::string& target) {
   return file == name ? name : name + " -> " + file;
 }
 
-// Why what stands at path (its links followed, or with lstat the name itself, where a link is
-// given up as a file is) is nothing a save may write over: null when nothing stands there or a
-// plain file does.
+// Why what stat or lstat saw (st) is nothing a save may write over: null for a plain file (or a
+// link, which lstat shows where it is given up as a file is).
+const char* NotPlainWhyOf(const struct stat& st) {
+  if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return nullptr;
+  return S_ISDIR(st.st_mode) ? kWhyFolder : kWhyNotPlain;
+}
+
+// ... of what stands at path (its links followed, or with lstat the name itself): null when
+// nothing stands there or a plain file does.
 const char* NotPlainWhy(const std::string& path, bool followLinks) {
   struct stat st;
   if ((followLinks ? stat(path.c_str(), &st) : lstat(path.c_str(), &st)) != 0) return nullptr;
-  if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return nullptr;
-  return S_ISDIR(st.st_mode) ? kWhyFolder : kWhyNotPlain;
+  return NotPlainWhyOf(st);
 }
 
 int ErrnoOf(const char* why) { return why == kWhyFolder ? EISDIR : EINVAL; }
@@ -191,12 +204,51 @@ bool MayWrite(const std::string& path, short ask) {
   return false;
 }
 
+// A path as this run remembers the files it made (FileMade): absolute, so a later change of the
+// current folder does not lose it. As given where the current folder has a path longer than the
+// system hands out, which then stays where it is.
+std::string Absolute(const std::string& path) {
+  if (!path.empty() && path[0] == '/') return path;
+  char cwd[PATH_MAX];
+  if (!getcwd(cwd, sizeof cwd)) return path;
+  return std::string(cwd) + "/" + path;
+}
+
+// The i-th scratch name beside base: base + "_tmp", then + "_tmp1" ...
+std::string ScratchName(const std::string& base, int i) {
+  return base + "_tmp" + (i ? std::to_string(i) : "");
+}
+
+// Where a superseded backup waits while a commit or a stream's write runs: hidden beside it, named
+// with the process id and a count, so it never meets a file of the game's or of another game's. A
+// run that dies meanwhile leaves it there, the older backup kept.
+std::string DropNameOf(const std::string& bak, unsigned long count) {
+  const size_t slash = bak.rfind('/');
+  const size_t at = slash == std::string::npos ? 0 : slash + 1;
+  return bak.substr(0, at) + "." + bak.substr(at) + "~" + std::to_string(getpid()) + "~" +
+         std::to_string(count);
+}
+
+// Every name a save of the file at path may spell (its scratch files; with a backup, the backup's
+// scratch file and the name the older backup waits under, the longest) can be looked at again as
+// this run remembers it. Where the current folder's path leaves no room for them (a start folder
+// some 4,000 bytes deep), a scratch file made by its short relative name could later be neither
+// told apart, moved nor removed. False (errno ENAMETOOLONG) when the longest does not fit.
+bool NamesFit(const std::string& path, bool withBackup) {
+  const std::string longest =
+      withBackup ? DropNameOf(path + "_bak", ULONG_MAX) : ScratchName(path, kFileScratchTries - 1);
+  if (Absolute(longest).size() < PATH_MAX) return true;
+  errno = ENAMETOOLONG;
+  return false;
+}
+
 // The file a save of name writes (target; links followed), or 0 (logged) when the links cannot be
-// followed or lead to something that is not a plain file or (unless kFileSaveAsked) to a file
-// this process may not write as ask says, or, for a save that keeps a backup, when what is not a
-// plain file holds the backup's name.
+// followed or lead to a path whose scratch names the system cannot take, to something that is not
+// a plain file or (unless kFileSaveAsked) to a file this process may not write as ask says, or,
+// for a save that keeps a backup, when what is not a plain file holds the backup's name.
 bool SaveDestination(const std::string& name, std::string* target, bool withBackup, short ask) {
   if (!SaveTarget(name, target)) return Fail(name, "follow the links of", errno);
+  if (!NamesFit(*target, withBackup)) return Fail(ShownTarget(name, *target), "save", errno);
   if (const char* why = NotPlainWhy(*target, true))
     return Fail(ShownTarget(name, *target), "write", ErrnoOf(why), why);
   if (ask != kFileSaveAsked && !MayWrite(*target, ask))
@@ -277,13 +329,6 @@ bool CheckAll(const std::string* names, int n, std::string* targets, short ask) 
 // Every scratch file, backup and spare a save makes is remembered by its name and its identity
 // (device and inode), and is written over, moved or removed only while that name still holds it.
 
-std::string Absolute(const std::string& path) {
-  if (!path.empty() && path[0] == '/') return path;
-  char cwd[PATH_MAX];
-  if (!getcwd(cwd, sizeof cwd)) return path;
-  return std::string(cwd) + "/" + path;
-}
-
 bool SameFile(const struct stat& st, const FileMade& m) {
   return (st.st_mode & S_IFMT) == m.type && st.st_dev == m.dev && st.st_ino == m.ino;
 }
@@ -347,17 +392,12 @@ int MoveMine(FileMade* m, const std::string& to, bool replace) {
   return 1;
 }
 
-// The i-th scratch name beside base: base + "_tmp", then + "_tmp1" ...
-std::string ScratchName(const std::string& base, int i) {
-  return base + "_tmp" + (i ? std::to_string(i) : "");
-}
-
-// Makes a new scratch file beside base, exclusively and never through a link: the open descriptor,
-// or -1 (errno kept; EEXIST when every scratch name was taken).
-int ScratchCreate(const std::string& base, FileMade* m) {
+// Makes a new scratch file beside base with mode (less the umask), exclusively and never through a
+// link: the open descriptor, or -1 (errno kept; EEXIST when every scratch name was taken).
+int ScratchCreate(const std::string& base, unsigned mode, FileMade* m) {
   for (int i = 0; i < kFileScratchTries; i++) {
     const std::string p = ScratchName(base, i);
-    int fd = Files.OpenFd(p.c_str(), kNewFileFlags, kNewFileMode);
+    int fd = Files.OpenFd(p.c_str(), kNewFileFlags, mode);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       return -1;
@@ -415,6 +455,73 @@ SaveSlot* SlotOfGameName(const std::string& name, bool take, std::string* target
 }
 
 // ------------------------------------------------------------------------------------------------
+// What a save keeps
+// The rules of file_save.h's "Backups", for the streams and the commit alike: the backup that stood
+// before a save waits hidden while the save runs, and is given up once it has succeeded or comes
+// back should it fail; what became of a file whose write failed is said in one set of words.
+
+// The next name for a superseded backup to wait under (DropNameOf).
+std::string DropName(const std::string& bak) { return DropNameOf(bak, ++gSave.dropCount); }
+
+// The backup that stands at bak (a file or a link) hidden under a drop name (older) before the old
+// file or its copy takes bak: true when none stood there or it is hidden, and then what stood there
+// in seen, where given. Anything else there is no backup of ours and is left alone: false, with
+// errno and *why saying what it is.
+bool HideOlder(const std::string& bak, FileMade* older, const char** why, struct stat* seen = nullptr) {
+  struct stat st;
+  if (lstat(bak.c_str(), &st) != 0) return true;
+  if ((*why = NotPlainWhyOf(st))) {
+    errno = ErrnoOf(*why);
+    return false;
+  }
+  const std::string drop = DropName(bak);
+  if (RenameNoReplace(bak, drop) != 0) return false;
+  Remember(older, drop, st);
+  if (seen) *seen = st;
+  return true;
+}
+
+// The hidden older backup once the save has ended: given up when it saved; else back under bak, by
+// a rename that replaces nothing. Where bak holds a file again (the copy that keeps a part-written
+// file's old content, or one put there meanwhile), it waits under its drop name and the log says
+// where. errno is kept for the failure's message.
+void OlderDone(FileMade* older, const std::string& bak, bool saved) {
+  const int err = errno;
+  if (saved) RemoveMine(older);
+  else if (StillMine(*older) && RenameNoReplace(older->path, bak) != 0)
+    LogInfo("\nfile: the older backup of %s waits as %s", bak.c_str(), older->path.c_str());
+  *older = FileMade{};
+  errno = err;
+}
+
+// What became of a file whose write failed, for the failure's words: its old content written back,
+// or the file part-written and where the copy of its old content is (copy); a copy whose name no
+// longer holds the file the save left there (kept false) is not named as the old content. file
+// names the file; empty where the message names it already.
+std::string AfterFailWords(const std::string& file, bool restored, const std::string& copy, bool kept) {
+  if (restored) return (file.empty() ? "" : file + " ") + "written back as it was";
+  std::string shown = GameNameOf(copy);
+  if (shown.empty()) shown = copy;
+  return (file.empty() ? "the file" : file) + " is part-written: its old content is " +
+         (kept ? "in " + shown : "lost (" + shown + " was replaced meanwhile)");
+}
+
+// The reason of a failed write of one file (err), and what became of it.
+std::string FailedWriteWhy(int err, bool restored, const std::string& copy, bool kept) {
+  return std::string(std::strerror(err)) + ", " + AfterFailWords("", restored, copy, kept);
+}
+
+// Why a new file (a save's scratch file, or the file itself) was not made beside the file a message
+// names as file: its folder, and the system's reason. A folder that takes no new file is not to be
+// taken for a refusal of the file, which the user may write. A name too long is the name's own.
+std::string NotMadeWhy(const std::string& file, int err) {
+  if (err == ENAMETOOLONG) return std::strerror(err);
+  const std::string folder = FolderOf(file);
+  return "no new file can be made in " + (folder == "." ? std::string("the game's folder") : folder) +
+         ": " + std::strerror(err);
+}
+
+// ------------------------------------------------------------------------------------------------
 // Writing in place
 // A new file takes the old one's place by a rename where that leaves the file as the user had it
 // (its mode, owner, group and access list passed on, its only name); else the new content is written
@@ -467,15 +574,18 @@ bool AccessAclOf(const std::string& path, bool followLinks, std::string* acl) {
   return false;
 }
 
-// The new file on fd takes the mode and access list of the file it is to replace at path, and its
-// owner and group where the process may give them: a private file stays private, a script stays
-// runnable, a file shared with one more user stays so. The owner is not given in a folder whose
-// sticky bit keeps that owner's files from this process: the file given away could be neither moved
-// over the old one nor removed, nor its mode set after. A new name keeps the mode the umask leaves
-// (and the folder's default list). What could not be passed on, GoesInPlace sees.
-void TakeModeOf(int fd, const std::string& path) {
-  struct stat st;
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+// The plain file at path as stat sees it, its links followed: false where none stands there.
+bool PlainFileAt(const std::string& path, struct stat* st) {
+  return stat(path.c_str(), st) == 0 && S_ISREG(st->st_mode);
+}
+
+// The new file on fd takes the mode and access list of the file it is to replace at path (st, as
+// PlainFileAt saw it), and its owner and group where the process may give them: a private file
+// stays private, a script stays runnable, a file shared with one more user stays so. The owner is
+// not given in a folder whose sticky bit keeps that owner's files from this process: the file given
+// away could be neither moved over the old one nor removed, nor its mode set after. What could not
+// be passed on, GoesInPlace sees.
+void TakeModeOf(int fd, const std::string& path, const struct stat& st) {
   struct stat mine;
   const bool otherOwner =
       fstat(fd, &mine) == 0 && (mine.st_uid != st.st_uid || mine.st_gid != st.st_gid);
@@ -513,10 +623,14 @@ bool GoesInPlace(const std::string& path, const FileMade& scratch) {
 }
 
 // A new scratch file beside base (ScratchCreate) that takes the mode, owner, group and access list of
-// the file at like: the descriptor, or -1 (errno).
+// the file at like before anything is written into it, and is made private until then. For a name
+// where no file stands yet, one with the mode the umask leaves (and the folder's default list), as
+// any new file. The descriptor, or -1 (errno).
 int ScratchLike(const std::string& base, const std::string& like, FileMade* m) {
-  const int fd = ScratchCreate(base, m);
-  if (fd >= 0) TakeModeOf(fd, like);
+  struct stat st;
+  const bool stands = PlainFileAt(like, &st);
+  const int fd = ScratchCreate(base, stands ? kPrivateFileMode : kNewFileMode, m);
+  if (fd >= 0 && stands) TakeModeOf(fd, like, st);
   return fd;
 }
 
@@ -617,20 +731,6 @@ bool Rewrite(int fd, const void* bytes, size_t size) {
   return WriteFd(fd, bytes, size) && ftruncate(fd, (off_t)size) == 0 && fsync(fd) == 0;
 }
 
-// The reason of a write in place that failed: the old content was written back, or where its copy
-// waits; a copy whose name no longer holds the file the save left there (kept false) is not named
-// as the old content.
-std::string InPlaceWhy(int err, bool restored, const std::string& copy, bool kept) {
-  const std::string why = std::strerror(err);
-  if (restored) return why + ", written back as it was";
-  std::string shown = GameNameOf(copy);
-  if (shown.empty()) shown = copy;
-  if (!kept)
-    return why + ", the file is part-written: its old content is lost (" + shown +
-           " was replaced meanwhile)";
-  return why + ", the file is part-written: its old content is in " + shown;
-}
-
 // The content written into the file at path itself, its old content kept in a scratch copy beside
 // it until the write has succeeded. 1 when written; 0 (logged) when not.
 int WriteWholeInPlace(const std::string& name, const std::string& path, const void* bytes, size_t size) {
@@ -651,7 +751,7 @@ int WriteWholeInPlace(const std::string& name, const std::string& path, const vo
   const bool kept = restored || StillMine(copy);
   if (restored) RemoveMine(&copy);
   close(fd);
-  return ok ? 1 : Fail(shown, "write", err, InPlaceWhy(err, restored, copyPath, kept));
+  return ok ? 1 : Fail(shown, "write", err, FailedWriteWhy(err, restored, copyPath, kept));
 }
 
 // The old file back under the name of a stream whose write failed. Moved aside, it is moved back,
@@ -665,11 +765,12 @@ bool PutBack(const BakStream& k, int fd) {
            st.st_ino == k.ino && StillMine(k.aside) &&
            std::rename(k.aside.path.c_str(), k.path.c_str()) == 0;
   }
-  if (fd < 0) fd = Files.OpenFd(k.path.c_str(), O_WRONLY | kOldFileFlags, 0);
+  const int own = fd < 0 ? Files.OpenFd(k.path.c_str(), O_WRONLY | kOldFileFlags, 0) : -1;
+  if (fd < 0) fd = own;
   struct stat st;
   const bool ok = fd >= 0 && fstat(fd, &st) == 0 && st.st_dev == k.dev && st.st_ino == k.ino &&
                   Rewrite(fd, k.old.data(), k.old.size());
-  if (fd >= 0) close(fd);
+  if (own >= 0) close(own);
   return ok;
 }
 
@@ -696,16 +797,6 @@ int ReopenSpare(SaveSlot* s) {
   }
   if (fd >= 0) close(fd);
   return -1;
-}
-
-// Where a superseded backup waits while a commit or a stream's write runs: hidden beside it, named
-// with the process id and a count, so it never meets a file of the game's or of another game's. A
-// run that dies meanwhile leaves it there, the older backup kept.
-std::string DropName(const std::string& bak) {
-  const size_t slash = bak.rfind('/');
-  const size_t at = slash == std::string::npos ? 0 : slash + 1;
-  return bak.substr(0, at) + "." + bak.substr(at) + "~" + std::to_string(getpid()) + "~" +
-         std::to_string(++gSave.dropCount);
 }
 
 // One file of a commit and how far it went.
@@ -769,12 +860,11 @@ void CommitUndo(CommitStep* steps, int n, std::string* note) {
     if (!s.slot) continue;
     const std::string shown = ShownFile(s.game, s.name);
     if (s.written && !Rewrite(s.fd, s.old.data(), s.old.size())) {
-      // The copy keeps the old content: it stays as the backup.
-      LogInfo("\nfile: %s is part-written; its old content is in %s_bak", shown.c_str(), shown.c_str());
-      *note += ", " + shown + " is part-written: its old content is in " + shown + "_bak";
+      // The copy keeps the old content: it stays as the backup, where nothing replaced it.
+      *note += ", " + AfterFailWords(shown, false, s.bak, StillMine(s.newBak));
       s.newBak = FileMade{};
     } else if (s.written) {
-      *note += ", " + shown + " written back as it was";
+      *note += ", " + AfterFailWords(shown, true, s.bak, true);
       RemoveMine(&s.newBak);
     } else if (s.moved) {
       if (!s.hadName) {
@@ -789,8 +879,7 @@ void CommitUndo(CommitStep* steps, int n, std::string* note) {
     } else {
       RemoveMine(&s.newBak);  // a second name (or a copy) of the file still under name
     }
-    if (!s.drop.path.empty() && (!StillMine(s.drop) || RenameNoReplace(s.drop.path, s.bak) != 0))
-      LogInfo("\nfile: the older backup of %s waits as %s", s.name.c_str(), s.drop.path.c_str());
+    OlderDone(&s.drop, s.bak, false);
     RemoveMine(&s.slot->scratch);
   }
 }
@@ -854,17 +943,10 @@ bool CommitKeepBackups(CommitStep* steps, int n, CommitFail* fail) {
     if (!s.hadName) continue;
     fail->shown = ShownFile(s.game, s.name) + "_bak";
     fail->step = "keep a backup as";
-    struct stat st;
-    if (lstat(s.bak.c_str(), &st) == 0) {
-      if ((fail->why = NotPlainWhy(s.bak, false))) {
-        errno = ErrnoOf(fail->why);  // not a backup of ours: left alone
-        return false;
-      }
-      s.dropMine = S_ISREG(st.st_mode) && SameFile(st, s.slot->bak) && st.st_nlink == 1;
-      const std::string drop = DropName(s.bak);
-      if (RenameNoReplace(s.bak, drop) != 0) return false;
-      Remember(&s.drop, drop, st);
-    }
+    struct stat seen;
+    if (!HideOlder(s.bak, &s.drop, &fail->why, &seen)) return false;
+    s.dropMine = !s.drop.path.empty() && S_ISREG(seen.st_mode) && SameFile(seen, s.slot->bak) &&
+                 seen.st_nlink == 1;
     if (!(s.inPlace ? CopyBackup(&s, s.old) : LinkBackup(&s))) return false;
   }
   return true;
@@ -901,7 +983,7 @@ void CommitDone(CommitStep* steps, int n) {
     if (s.drop.path.empty()) continue;
     RemoveMine(&slot->spare);
     if (s.dropMine && MoveToScratchName(&s.drop, s.name)) slot->spare = s.drop;
-    else RemoveMine(&s.drop);
+    else OlderDone(&s.drop, s.bak, true);
   }
 }
 
@@ -917,26 +999,20 @@ const char* OpenMode(short mode) {
   return "wb";
 }
 
-// The backup that stands at bak (a file or a link) hidden under a drop name (older) before the old
-// file takes its name: true when none stood there or it is hidden.
-bool HideOlder(const std::string& bak, FileMade* older) {
-  struct stat st;
-  if (lstat(bak.c_str(), &st) != 0) return true;
-  const std::string drop = DropName(bak);
-  if (RenameNoReplace(bak, drop) != 0) return false;
-  Remember(older, drop, st);
-  return true;
-}
-
-// The hidden older backup back under bak after a failed write, by a rename that replaces nothing:
-// where bak holds a file again (the old one not put back, or one put there meanwhile), it waits
-// under its drop name and the log says where. errno is kept for the failure's message.
-void OlderBack(FileMade* older, const std::string& bak) {
-  const int err = errno;
-  if (StillMine(*older) && RenameNoReplace(older->path, bak) != 0)
-    LogInfo("\nfile: the older backup of %s waits as %s", bak.c_str(), older->path.c_str());
-  *older = FileMade{};
-  errno = err;
+// A stream whose write failed (err) puts back what its save changed: the old file under its name
+// (PutBack, on fd where it is given), the copy made as its backup gone again once the old content is
+// back (unless it stays, kFileBakCopy), the older backup back. The failure's reason.
+std::string StreamUndo(BakStream* k, int fd, int err) {
+  std::string why = std::strerror(err);
+  if (k->restore || !k->aside.path.empty()) {
+    const bool restored = PutBack(*k, fd);
+    // The backup is named as the old content only while it is still the file this save left there.
+    const bool kept = StillMine(k->aside.path.empty() ? k->copy : k->aside);
+    if (restored && !k->copyStays) RemoveMine(&k->copy);
+    why = FailedWriteWhy(err, restored, k->path + "_bak", kept);
+  }
+  OlderDone(&k->older, k->path + "_bak", false);
+  return why;
 }
 
 // The stream on fd, kept until FileCloseBak with what k says of the file it writes (its path, how
@@ -945,15 +1021,16 @@ void OlderBack(FileMade* older, const std::string& bak) {
 FILE* Handed(int fd, const char* how, BakStream k) {
   struct stat st;
   const bool known = fstat(fd, &st) == 0;
-  k.dev = st.st_dev;
-  k.ino = st.st_ino;
+  if (known) {
+    k.dev = st.st_dev;
+    k.ino = st.st_ino;
+  }
   FILE* f = fdopen(fd, how);
   if (!f) {
     const int err = errno;
-    if (known && (k.restore || !k.aside.path.empty())) PutBack(k, fd);
-    OlderBack(&k.older, k.path + "_bak");
+    const std::string why = StreamUndo(&k, fd, err);
     close(fd);
-    return NoStream(k.shown, "open", err);
+    return NoStream(k.shown, "open", err, why.c_str());
   }
   std::vector<BakStream>& v = gSave.streams;
   std::erase_if(v, [f](const BakStream& s) { return s.f == f; });  // closed without FileCloseBak
@@ -967,18 +1044,20 @@ FILE* Handed(int fd, const char* how, BakStream k) {
 // No file stands at path yet: a new one, made exclusively.
 FILE* OpenNew(const BakStream& k, const char* how) {
   const int fd = Files.OpenFd(k.path.c_str(), kNewFileFlags, kNewFileMode);
-  return fd >= 0 ? Handed(fd, how, k) : NoStream(k.shown, "make", errno);
+  if (fd >= 0) return Handed(fd, how, k);
+  const int err = errno;
+  return NoStream(k.shown, "make", err, NotMadeWhy(k.file, err).c_str());
 }
 
-// kFileBakCopy: the old content kept as the backup, a copy, and the file itself opened to be
-// updated ("r+b"), the old content put back should the write fail.
-FILE* OpenKeepingCopy(BakStream k, std::string old, const std::string& shownBak) {
-  FileMade m;
-  if (!KeepCopyAs(k.path + "_bak", k.path, old, true, &m))
-    return NoStream(shownBak, "keep a backup as", errno);
+// kFileBakCopy: the old content kept as the backup, a copy over an older one, as the open has
+// always kept it, and the file itself opened to be updated ("r+b"), the old content put back
+// should the write fail.
+FILE* OpenKeepingCopy(BakStream k, std::string old) {
+  if (!KeepCopyAs(k.path + "_bak", k.path, old, true, &k.copy))
+    return NoStream(k.file + "_bak", "keep a backup as", errno);
   const int fd = Files.OpenFd(k.path.c_str(), O_RDWR | O_CLOEXEC, 0);
   if (fd < 0) return NoStream(k.shown, "open", errno);
-  k.copy = m;
+  k.copyStays = true;
   k.inPlace = true;
   k.restore = true;
   k.old = std::move(old);
@@ -998,46 +1077,50 @@ FILE* OpenToAppend(const BakStream& k, short mode) {
 // move, the old file is first moved aside as the backup (an older one hidden until the write has
 // succeeded), to be moved back should the write fail, where the next start would read a
 // part-written file.
-FILE* OpenByRename(BakStream k, int fd, FileMade* m, short policy, const char* how,
-                   const std::string& shownBak) {
+FILE* OpenByRename(BakStream k, int fd, FileMade* m, short policy, const char* how) {
   if (policy == kFileBakDelete && MoveMine(m, k.path, true)) return Handed(fd, how, std::move(k));
   const std::string bak = k.path + "_bak";
+  const char* why = nullptr;
   struct stat st;
-  if (policy == kFileBakMove && lstat(k.path.c_str(), &st) == 0 && HideOlder(bak, &k.older) &&
+  if (policy == kFileBakMove && lstat(k.path.c_str(), &st) == 0 && HideOlder(bak, &k.older, &why) &&
       std::rename(k.path.c_str(), bak.c_str()) == 0) {
     Remember(&k.aside, bak, st);
     if (MoveMine(m, k.path, false)) return Handed(fd, how, std::move(k));
     const int err = errno;
     RenameNoReplace(bak, k.path);  // no new file: the old one stays in place
-    OlderBack(&k.older, bak);
+    OlderDone(&k.older, bak, false);
     close(fd);
     RemoveMine(m);
     return NoStream(k.shown, "move the new file to", err);
   }
   const int err = errno;
-  OlderBack(&k.older, bak);
+  OlderDone(&k.older, bak, false);
   close(fd);
   RemoveMine(m);
-  return policy == kFileBakMove ? NoStream(shownBak, "keep a backup as", err)
+  return policy == kFileBakMove ? NoStream(k.file + "_bak", "keep a backup as", err, why)
                                 : NoStream(k.shown, "replace", err);
 }
 
 // kFileBakDelete, kFileBakMove in place: the file itself opened and cut. Under move its old
-// content is kept first as the backup, a copy, and put back should the write fail; delete gives
-// it up.
-FILE* OpenInPlaceCut(BakStream k, short policy, const char* how, const std::string& shownBak) {
+// content is kept first as the backup, a copy (an older one hidden until the write has succeeded),
+// and put back should the write fail; delete gives it up.
+FILE* OpenInPlaceCut(BakStream k, short policy, const char* how) {
   std::string old;
   const int fd = OpenInPlace(k.path, &old);
   if (fd < 0) return NoStream(k.shown, "open", errno);
-  FileMade m;
-  if (policy == kFileBakMove && !KeepCopyAs(k.path + "_bak", k.path, old, true, &m)) {
+  const std::string bak = k.path + "_bak";
+  const char* why = nullptr;
+  if (policy == kFileBakMove &&
+      !(HideOlder(bak, &k.older, &why) && KeepCopyAs(bak, k.path, old, false, &k.copy))) {
     const int err = errno;
+    OlderDone(&k.older, bak, false);
     close(fd);
-    return NoStream(shownBak, "keep a backup as", err);
+    return NoStream(k.file + "_bak", "keep a backup as", err, why);
   }
-  k.copy = m;
-  if (ftruncate(fd, 0) != 0) {
+  if (ftruncate(fd, 0) != 0) {  // the file as it was: its copy goes
     const int err = errno;
+    RemoveMine(&k.copy);
+    OlderDone(&k.older, bak, false);
     close(fd);
     return NoStream(k.shown, "write", err);
   }
@@ -1049,14 +1132,17 @@ FILE* OpenInPlaceCut(BakStream k, short policy, const char* how, const std::stri
 
 // kFileBakDelete, kFileBakMove: the new file is made beside the old one first, which tells whether
 // it can take the old one's place (GoesInPlace).
-FILE* OpenReplacing(BakStream k, short policy, const char* how, const std::string& shownBak) {
+FILE* OpenReplacing(BakStream k, short policy, const char* how) {
   FileMade m;
   const int fd = ScratchLike(k.path, k.path, &m);
-  if (fd < 0) return NoStream(k.shown, "make a scratch file beside", errno);
-  if (!GoesInPlace(k.path, m)) return OpenByRename(std::move(k), fd, &m, policy, how, shownBak);
+  if (fd < 0) {
+    const int err = errno;
+    return NoStream(k.shown, "make a scratch file beside", err, NotMadeWhy(k.file, err).c_str());
+  }
+  if (!GoesInPlace(k.path, m)) return OpenByRename(std::move(k), fd, &m, policy, how);
   close(fd);
   RemoveMine(&m);
-  return OpenInPlaceCut(std::move(k), policy, how, shownBak);
+  return OpenInPlaceCut(std::move(k), policy, how);
 }
 
 }  // namespace
@@ -1081,12 +1167,12 @@ FILE* FileOpenBak(std::string& name, const std::string& ext, short policy, short
   BakStream k;  // what FileCloseBak is to know of the file the stream writes
   k.path = path;
   k.shown = ShownTarget(name, path);
-  const std::string shownBak = ShownFile(name, path) + "_bak";
+  k.file = ShownFile(name, path);
   std::string old;
   if (!ReadPlain(path, &old)) return OpenNew(k, OpenMode(mode));  // it exists when it reads
-  if (policy == kFileBakCopy) return OpenKeepingCopy(std::move(k), std::move(old), shownBak);
+  if (policy == kFileBakCopy) return OpenKeepingCopy(std::move(k), std::move(old));
   if (!replaces) return OpenToAppend(k, mode);
-  return OpenReplacing(std::move(k), policy, OpenMode(mode), shownBak);
+  return OpenReplacing(std::move(k), policy, OpenMode(mode));
 }
 
 int FileCloseBak(FILE* f, const std::string& name) {
@@ -1113,15 +1199,12 @@ int FileCloseBak(FILE* f, const std::string& name) {
     err = errno;
   }
   if (ok) {
-    RemoveMine(&k.older);
+    OlderDone(&k.older, k.path + "_bak", true);
     return 1;
   }
-  if (!k.restore && k.aside.path.empty()) return Fail(k.shown, "write", err);
-  const bool restored = PutBack(k, keep);
-  // The backup is named as the old content only while it is still the file this save left there.
-  const bool kept = StillMine(k.aside.path.empty() ? k.copy : k.aside);
-  OlderBack(&k.older, k.path + "_bak");
-  return Fail(k.shown, "write", err, InPlaceWhy(err, restored, k.path + "_bak", kept));
+  const std::string why = StreamUndo(&k, keep, err);
+  if (keep >= 0) close(keep);
+  return Fail(k.shown, "write", err, why);
 }
 
 int FileWriteWhole(const std::string& name, const void* bytes, size_t size) {
@@ -1130,7 +1213,10 @@ int FileWriteWhole(const std::string& name, const void* bytes, size_t size) {
   const std::string shown = ShownTarget(name, path);
   FileMade m;
   const int fd = ScratchLike(path, path, &m);
-  if (fd < 0) return Fail(shown, "make a scratch file beside", errno);
+  if (fd < 0) {
+    const int err = errno;
+    return Fail(shown, "make a scratch file beside", err, NotMadeWhy(ShownFile(name, path), err));
+  }
   if (GoesInPlace(path, m)) {
     close(fd);
     RemoveMine(&m);
@@ -1187,9 +1273,14 @@ FILE* FileSave_Begin(const std::string& name, short ask) {
   RemoveMine(&s->scratch);  // of a save that never ended
   s->game = name;
   int fd = ReopenSpare(s);
-  if (fd < 0) fd = ScratchCreate(path, &s->scratch);
-  if (fd < 0) return NoStream(shown, "make a scratch file beside", errno);
-  TakeModeOf(fd, path);
+  struct stat st;
+  if (fd < 0) fd = ScratchLike(path, path, &s->scratch);
+  else if (PlainFileAt(path, &st)) TakeModeOf(fd, path, st);
+  if (fd < 0) {
+    const int err = errno;
+    return NoStream(shown, "make a scratch file beside", err,
+                    NotMadeWhy(ShownFile(name, path), err).c_str());
+  }
   FILE* f = StreamOf(fd, "wb");  // a kept file is written over: fdopen does not cut it
   if (!f) {
     const int err = errno;

@@ -24,11 +24,17 @@
 //   hard link), which the second part would write over the first; or when one leads to the name of
 //   another's backup (compared as names in their folders), which the other's commit would move
 //   away: "two names of one file".
+// - Names the system can take. Every scratch and backup name a save may spell is kept absolute
+//   (from the current folder), so a later change of folder does not lose it. A save where the
+//   longest of them would pass the system's limit for a path (a start folder some 4,000 bytes deep)
+//   is refused before anything is made: "File name too long" (ENAMETOOLONG).
 // - Scratch and rename. The new content is made whole in a scratch file beside the file, name +
 //   "_tmp" (or "_tmp1" .. "_tmp99" when that is taken), created exclusively and never through a
 //   link, and takes the name by a rename. It takes the mode and the access list (POSIX ACL) of the
-//   file it replaces, and its owner and group where the process may give them; a new file has the
-//   mode the umask leaves. No other extended attribute is passed on.
+//   file it replaces, and its owner and group where the process may give them, before anything is
+//   written into it, and is made private (0600) until then, so nobody else holds it open to read
+//   what the save writes; a new file has the mode the umask leaves (and the folder's default list).
+//   No other extended attribute is passed on.
 // - In place. Where that rename would take the file from its owner (the new file could not be
 //   given the old one's owner, group or access list, or the folder's sticky bit refuses the rename
 //   to a process without CAP_FOWNER) or split its hard links, the new content goes into the
@@ -37,11 +43,32 @@
 //   the file, removed once the write has succeeded), then the file is written over, cut to its new
 //   length and synced. A write that fails part-way puts the old content back (for a stream, when
 //   FileCloseBak closes it); when even that fails, the copy stays and the failure says where it is.
+// - Backups. A save that keeps one leaves the file it replaces as name + "_bak". The backup that
+//   stood there before (the older backup) waits hidden beside it while the save runs, as "." +
+//   name + "_bak~<process id>~<count>", and is given up only once the save has succeeded:
+//   - kFileBakMove (a stream: the named variables' table, the key file): after a success "_bak" is
+//     the old file, moved there, or a copy of it where the file was written in place; after a
+//     failure the file and "_bak" are as they were before the save, the older backup back under
+//     its name byte for byte, whether the save went by a rename or in place.
+//   - The commit (FileSave_End, FileSave_CommitAll: a stage's two parts): the same, the old file
+//     kept as "_bak" by a second name (a hard link) or a copy. An older backup that this run made
+//     becomes the next save's scratch file instead of being given up (see FileSave_Begin).
+//   - kFileBakCopy (which no writer of the game uses): a copy of the old content goes over the
+//     older backup at open, as that policy has always done, and stays as "_bak" after a success and
+//     after a failure alike.
+//   - kFileBakDelete, and the numbers that only append: no backup; a "_bak" is never touched.
+//   Where even the put-back fails (a file written in place whose old content cannot be written
+//   again), "_bak" keeps the copy of its old content and the failure's words say so; the older
+//   backup then waits under its hidden name, which the log gives. A run that dies during a save
+//   leaves it there too.
 // - Only our own files. The program writes over, renames or removes a scratch file only while
 //   that name still holds the very file it made (the same device and inode): what a user or
 //   another program put under such a name is never touched.
 // - Failures. Every failure is logged ("file: cannot ...") and leaves errno and FileSave_Failure()
-//   for the caller's message; the files are as they were.
+//   for the caller's message; the files are as they were. A file that cannot be made (a scratch
+//   file, or a new file) is said with its folder: "no new file can be made in <folder>: <reason>",
+//   which is not the file's refusal (a file the user may write, by an access list, in a folder they
+//   may not write).
 #pragma once
 
 #include <cstddef>
@@ -58,7 +85,9 @@ struct FileSaveFail {
   // The game's name; where its links led elsewhere, followed by " -> " and that file's name. A
   // failure of the backup names the backup (beside the file the links led to).
   std::string name;
-  std::string why;  // the system's reason, "is a folder", "not a plain file", and what became of a copy
+  // The system's reason, "is a folder", "not a plain file"; the folder that took no new file; what
+  // became of a file whose write failed.
+  std::string why;
 };
 const FileSaveFail& FileSave_Failure();
 
@@ -72,7 +101,8 @@ enum FileBakPolicy : short {
   // harness's seeds), which want no "_bak" beside them.
   kFileBakDelete = 1,
   kFileBakMove = 2,  // the old file kept as name + "_bak", the new one written from scratch
-  kFileBakCopy = 3,  // a copy kept as name + "_bak", the old file updated in place ("r+b")
+  kFileBakCopy =
+      3,  // a copy kept as name + "_bak" (over an older one), the file updated in place ("r+b")
 };
 // How FileOpenBak's stream opens.
 enum FileBakMode : short {
@@ -92,11 +122,10 @@ FILE* FileOpenBak(std::string& name, const std::string& ext, short policy, short
 // synced first). On 0, where the old content was kept as the backup (kFileBakMove, kFileBakCopy),
 // the name gets it back: the next reader would take a part-written file for the file. An old file
 // moved aside to the backup's name is moved back over the new one (while the two names still hold
-// the files this write left; the backup that stood before the save is back under its name: it is
-// given up only once the write has succeeded), one written in place gets its old content written
-// back. When that fails, the failure says where the backup is, or that the old content is lost
-// where the backup's name no longer holds the file the save left there. Under kFileBakDelete, or
-// for a file that did not exist, the part written stays.
+// the files this write left), one written in place gets its old content written back; "_bak" is
+// then as "Backups" says. When that fails, the failure says where the backup is, or that the old
+// content is lost where the backup's name no longer holds the file the save left there. Under
+// kFileBakDelete, or for a file that did not exist, the part written stays.
 int FileCloseBak(FILE* f, const std::string& name);
 
 // Writes size bytes to name (a name its caller chose) whole or not at all: 1 when written; 0 when

@@ -133,8 +133,9 @@ TEST_F(AppRun, SavesThroughLinksWriteTheFilesTheyLeadToAndKeepTheirModes) {
   EXPECT_EQ(fs::read_symlink(dir / "link.txt"), "docs/target.txt");
   EXPECT_EQ(fs::read_symlink(dir / "broken.txt"), "nodir/x.txt");
   EXPECT_FALSE(fs::exists(dir / "nodir"));
-  EXPECT_NE(Log().find(Cp1251(U8(
-                u8"\ntext box: Не сохранено: broken.txt -> nodir/x.txt (No such file or directory)"))),
+  EXPECT_NE(Log().find(Cp1251(
+                U8(u8"\ntext box: Не сохранено: broken.txt -> nodir/x.txt (no new file can be made in "
+                   u8"nodir: No such file or directory)"))),
             std::string::npos)
       << Log();
   // The stage: both links stay, the files they lead to are saved and load, the old base is kept
@@ -401,7 +402,7 @@ TEST_F(AppRun, AFailedScreenshotLoadOrSaveIsSaidInAMessageBox) {
   const std::string out = ReadAll(dir / "run.out");
   const char8_t* boxes[] = {
       u8"Save BMP24 image: screens1 (Not a directory)",
-      u8"Save BMP24 image: nodir/x.bmp (No such file or directory)",
+      u8"Save BMP24 image: nodir/x.bmp (no new file can be made in nodir: No such file or directory)",
       u8"Этап не загружен: Maps/test2.etp (refused: not a stage file of this game, or a broken one)",
       u8"Этап не сохранён: Maps/test2.etp_bak (is a folder)",
       u8"Этап не загружен: Maps/other.etp01 (No such file or directory)",

@@ -175,8 +175,9 @@ const Case kCases[] = {
     {"a link to a folder", Target::kFolder, "is a folder"},
     {"a link to a socket", Target::kSocket, "not a plain file"},
     // the writers meet it as they make their file: a scratch file, or the file itself
-    {"a link into a missing folder", Target::kMissingFolder, "No such file or directory",
-     "d/s.etp -> d/../nodir/t", false, "make"},
+    {"a link into a missing folder", Target::kMissingFolder,
+     "no new file can be made in d/../nodir: No such file or directory", "d/s.etp -> d/../nodir/t",
+     false, "make"},
     {"a file of mode 444", Target::kReadOnly, "Permission denied", "d/s.etp"},
     {"a location file of mode 444", Target::kReadOnlyLocation, "Permission denied", "d/s.etp01", true},
     {"an immutable file (chattr +i)", Target::kImmutable, "Operation not permitted", "d/s.etp"},

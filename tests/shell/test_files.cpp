@@ -43,11 +43,12 @@ int FailOpen(const char*, int, unsigned) {
   return -1;
 }
 
-// Restores the real open even when an assertion leaves the test early.
-struct FailingOpen {
+// The saves' open swapped (for one that fails by default); the real one is restored even when an
+// assertion leaves the test early.
+struct SwappedOpen {
   int (*real)(const char*, int, unsigned) = Files.OpenFd;
-  FailingOpen() { Files.OpenFd = FailOpen; }
-  ~FailingOpen() { Files.OpenFd = real; }
+  explicit SwappedOpen(int (*open)(const char*, int, unsigned) = FailOpen) { Files.OpenFd = open; }
+  ~SwappedOpen() { Files.OpenFd = real; }
 };
 
 // Marks the file at p append-only (on) or not, as chattr does: false where that cannot be done.
@@ -153,7 +154,7 @@ TEST(FileOpenBak, EveryPolicyKeepsTheOldFileWhenTheOpenFails) {
       std::string name = "fail_" + std::to_string(policy) + "_" + std::to_string(mode);
       WriteAll(name, "precious");
       WriteAll(name + "_bak", "backup");
-      FailingOpen failing;
+      SwappedOpen failing;
       std::string n = name;
       EXPECT_EQ(FileOpenBak(n, "", policy, mode), nullptr);
       EXPECT_EQ(ReadAll(name), "precious") << "policy " << policy << " mode " << mode;
@@ -591,7 +592,7 @@ TEST(FileSave, WritesOverOnlyTheBackupItMadeAndNeverThroughALink) {
   save("s5");
   EXPECT_EQ(ReadAll("ln_keep"), "s2");
   {
-    FailingOpen failing;
+    SwappedOpen failing;
     EXPECT_EQ(FileSave_Begin("ln_a"), nullptr);
   }
   EXPECT_EQ(ReadAll("ln_a") + ReadAll("ln_a_bak") + ReadAll("ln_target"), "s5s4target");
@@ -645,12 +646,29 @@ std::map<std::string, std::string> Tree(const fs::path& folder) {
   });
 }
 
+// The modes that the saves' opens asked for the files they made, since the last clear.
+std::vector<unsigned> gMadeModes;
+
+int RecordingOpen(const char* path, int flags, unsigned mode) {
+  if (flags & O_CREAT) gMadeModes.push_back(mode);
+  return open(path, flags, mode);
+}
+
+// A name below folder whose whole path is size bytes long, in folders of 200-byte names.
+std::string DeepName(const fs::path& folder, size_t size) {
+  const size_t room = size - folder.string().size() - 1;
+  std::string name;
+  while (room - name.size() > 201) name += std::string(200, 'd') + "/";
+  return name + std::string(room - name.size(), 't');
+}
+
 }  // namespace
 
 // Every save writes the file its name leads to and leaves the links on the way as they are; the
-// file it replaces passes on its mode, a new one has the umask's; the backup is made beside the file
-// it keeps. A loop, or a target whose folder is missing or not writable, fails the save and changes
-// nothing.
+// file it replaces passes on its mode, a new one has the umask's; a file made to stand for one that
+// exists is private until it has taken that mode; the backup is made beside the file it keeps. A
+// loop, a target whose folder is missing or not writable, or one whose scratch names the system
+// cannot take from the current folder fails the save and changes nothing.
 TEST(FileSave, EverySaveWritesWhereTheLinksLeadAndKeepsTheMode) {
   const Writer writers[] = {{"whole write", ByWholeWrite, false, true},
                             {"save", BySave, true, true},
@@ -658,6 +676,7 @@ TEST(FileSave, EverySaveWritesWhereTheLinksLeadAndKeepsTheMode) {
                             {"backup policy delete", ByPolicy1, false, false}};
   const bool root = geteuid() == 0;
   const mode_t umaskWas = umask(022);
+  const std::string deep = DeepName(fs::absolute("lk"), PATH_MAX - 3);  // "_tmp" goes past PATH_MAX
   const struct Case {
     const char* what;
     const char* save;     // the name saved
@@ -679,6 +698,8 @@ TEST(FileSave, EverySaveWritesWhereTheLinksLeadAndKeepsTheMode) {
       {"a loop", "a", nullptr, 0, ELOOP, false, {{"a", "b", 0}, {"b", "a", 0}}},
       {"a link into a folder not writable", "l", nullptr, 0, EACCES, true,
        {{"ro/t", nullptr, 0644}, {"ro", nullptr, 0555}, {"l", "ro/t", 0}}},
+      {"a file too deep for its scratch names", deep.c_str(), nullptr, 0, ENAMETOOLONG, false,
+       {{deep.c_str(), nullptr, 0644}}},
       // clang-format on
   };
   for (const Writer& w : writers) {
@@ -702,8 +723,13 @@ TEST(FileSave, EverySaveWritesWhereTheLinksLeadAndKeepsTheMode) {
       const std::string trace = std::string(w.what) + ", " + c.what;
       const auto before = Tree(folder);
       errno = 0;
-      const int wrote = w.write("lk/" + std::string(c.save), "new");
-      const int err = errno;
+      gMadeModes.clear();
+      int wrote = 0, err = 0;
+      {
+        SwappedOpen recording(RecordingOpen);
+        wrote = w.write("lk/" + std::string(c.save), "new");
+        err = errno;
+      }
       auto after = Tree(folder);
       if (!c.written) {
         EXPECT_EQ(wrote, 0) << trace;
@@ -712,6 +738,10 @@ TEST(FileSave, EverySaveWritesWhereTheLinksLeadAndKeepsTheMode) {
         continue;
       }
       EXPECT_EQ(wrote, 1) << trace;
+      // Made private while it stands for an existing file; a new one as the umask leaves it.
+      const unsigned made = before.count(c.written) ? 0600 : 0666;
+      EXPECT_FALSE(gMadeModes.empty()) << trace;
+      EXPECT_EQ(gMadeModes, std::vector<unsigned>(gMadeModes.size(), made)) << trace;
       // The new text in the file the name leads to, with its mode; its old bytes (and mode) beside it.
       EXPECT_EQ(after[c.written], "new " + std::to_string(c.mode)) << trace;
       auto want = before;
@@ -763,11 +793,11 @@ int ByStreamPastTheLimit(const std::string& name, const std::string& big, bool b
 }  // namespace
 
 // A file written in place (it has a second hard link) whose write fails part-way gets its old
-// content back and says so, its copy gone: a file written whole, a pair of saves whose second file
-// fails after the first was written, and a stream of FileOpenBak, whose backup keeps the old content.
-// A file that a stream replaced by a rename gets its old file back, and its older backup; where the
-// backup went meanwhile, the message says that the old content is lost. Each runs in a child process,
-// under a file size limit.
+// content back and says so, its copy gone and the backup that stood before it back: a file written
+// whole, a pair of saves whose second file fails after the first was written, and a stream of
+// FileOpenBak. A file that a stream replaced by a rename gets its old file back, and its older
+// backup. Where the copy or the backup went meanwhile, the message says that the old content is
+// lost. Each runs in a child process, most under a file size limit.
 TEST(FileSave, AWriteInPlaceThatFailsPartWayPutsTheOldContentBack) {
   const fs::path folder = fs::absolute("wp");
   const std::string big(100, 'x');
@@ -775,7 +805,6 @@ TEST(FileSave, AWriteInPlaceThatFailsPartWayPutsTheOldContentBack) {
     const char* what;
     int (*save)(const std::string& big);
     const char* said;            // the failure, as a message says it
-    const char* backup;          // the file whose backup now holds its old content; or null
     const char* part = nullptr;  // the file left part-written
   } cases[] = {
       {"a file written whole",
@@ -783,7 +812,7 @@ TEST(FileSave, AWriteInPlaceThatFailsPartWayPutsTheOldContentBack) {
          LimitFileSize(50);
          return FileWriteWhole("wp/a", big.data(), big.size());
        },
-       "wp/a (File too large, written back as it was)", nullptr},
+       "wp/a (File too large, written back as it was)"},
       {"the second file of a pair",
        [](const std::string& big) {
          if (!Scratch({{"wp/a", "a new"}, {"wp/b", big}})) return -1;
@@ -791,18 +820,33 @@ TEST(FileSave, AWriteInPlaceThatFailsPartWayPutsTheOldContentBack) {
          const std::string both[2] = {"wp/a", "wp/b"};
          return FileSave_CommitAll(both, 2);
        },
-       "wp/b (File too large, wp/b written back as it was, wp/a written back as it was)", nullptr},
+       "wp/b (File too large, wp/b written back as it was, wp/a written back as it was)"},
+      {"the first file of a pair, which writes and writes back nothing, its copy gone meanwhile",
+       [](const std::string&) {
+         if (!Scratch({{"wp/a", "a new"}, {"wp/b", "b new"}})) return -1;
+         // Opened read-only, the first file refuses both writes; its copy goes as the second's is made.
+         Files.OpenFd = [](const char* path, int flags, unsigned mode) {
+           if (std::string(path) == "wp/a" && !(flags & O_CREAT))
+             flags = (flags & ~O_ACCMODE) | O_RDONLY;
+           if (std::string(path) == "wp/b_bak_tmp") unlink("wp/a_bak");
+           return open(path, flags, mode);
+         };
+         const std::string both[2] = {"wp/a", "wp/b"};
+         return FileSave_CommitAll(both, 2);
+       },
+       "wp/a (Bad file descriptor, wp/a is part-written: its old content is lost (wp/a_bak was replaced "
+       "meanwhile))"},
       {"a stream of FileOpenBak",
        [](const std::string& big) { return ByStreamPastTheLimit("wp/b", big); },
-       "wp/b (File too large, written back as it was)", "b"},
+       "wp/b (File too large, written back as it was)"},
       {"a stream of FileOpenBak, the file replaced by a rename",
        [](const std::string& big) { return ByStreamPastTheLimit("wp/c", big); },
-       "wp/c (File too large, written back as it was)", nullptr},
+       "wp/c (File too large, written back as it was)"},
       {"a stream of FileOpenBak, the old file taken from the backup's name meanwhile",
        [](const std::string& big) { return ByStreamPastTheLimit("wp/c", big, true); },
        "wp/c (File too large, the file is part-written: its old content is lost (wp/c_bak was "
        "replaced meanwhile))",
-       nullptr, "c"},
+       "c"},
   };
   for (const auto& c : cases) {
     Clear({"wp", "wp_said.txt"});
@@ -828,7 +872,6 @@ TEST(FileSave, AWriteInPlaceThatFailsPartWayPutsTheOldContentBack) {
     EXPECT_EQ(status, 0) << c.what;
     EXPECT_EQ(ReadAll("wp_said.txt"), "0 " + std::string(c.said)) << c.what;
     auto want = before;
-    if (c.backup) want[std::string(c.backup) + "_bak"] = before.at(c.backup);
     if (c.part) want[c.part] = big.substr(0, 50) + " 420";  // to the limit, its mode (0644) kept
     EXPECT_EQ(Tree(folder), want) << c.what;
   }
