@@ -7,6 +7,7 @@
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -39,13 +40,23 @@ constexpr int kNewFileFlags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC
 // through a link, and a pipe swapped in is not waited for.
 constexpr int kOldFileFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
+// Which file a name or a descriptor holds, as a look at it tells. The inode number that a removal
+// frees is soon given to a new file (another test's, a user's file made under a backup's name), so
+// the file's birth time tells the two apart where the file system keeps one.
+struct FileLook {
+  mode_t type = 0;  // S_IFREG, S_IFLNK ...
+  dev_t dev = 0;
+  ino_t ino = 0;
+  nlink_t links = 0;
+  long long born = 0;  // birth time, seconds and nanoseconds; 0 where none is kept
+  unsigned bornNs = 0;
+};
+
 // A file this run made (or a name it gave a file): its name (absolute, so a later change of the
 // current folder does not lose it) and which file it is.
 struct FileMade {
   std::string path;  // empty: none
-  dev_t dev = 0;
-  ino_t ino = 0;
-  mode_t type = 0;  // S_IFREG, or S_IFLNK for a link linked as it stands
+  FileLook id;       // S_IFREG, or S_IFLNK for a link linked as it stands; links not compared
 };
 
 // What this run made for one saved name (the spare, and why it is kept: the commit's banner below).
@@ -159,11 +170,11 @@ std::string ShownTarget(const std::string& name, const std::string& target) {
   return file == name ? name : name + " -> " + file;
 }
 
-// Why what stat or lstat saw (st) is nothing a save may write over: null for a plain file (or a
-// link, which lstat shows where it is given up as a file is).
-const char* NotPlainWhyOf(const struct stat& st) {
-  if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return nullptr;
-  return S_ISDIR(st.st_mode) ? kWhyFolder : kWhyNotPlain;
+// Why what stat or lstat saw (a file of type, st_mode's S_IFMT bits) is nothing a save may write
+// over: null for a plain file (or a link, which lstat shows where it is given up as a file is).
+const char* NotPlainWhyOf(mode_t type) {
+  if (S_ISREG(type) || S_ISLNK(type)) return nullptr;
+  return S_ISDIR(type) ? kWhyFolder : kWhyNotPlain;
 }
 
 // ... of what stands at path (its links followed, or with lstat the name itself): null when
@@ -171,7 +182,7 @@ const char* NotPlainWhyOf(const struct stat& st) {
 const char* NotPlainWhy(const std::string& path, bool followLinks) {
   struct stat st;
   if ((followLinks ? stat(path.c_str(), &st) : lstat(path.c_str(), &st)) != 0) return nullptr;
-  return NotPlainWhyOf(st);
+  return NotPlainWhyOf(st.st_mode);
 }
 
 int ErrnoOf(const char* why) { return why == kWhyFolder ? EISDIR : EINVAL; }
@@ -327,23 +338,44 @@ bool CheckAll(const std::string* names, int n, std::string* targets, short ask) 
 // ------------------------------------------------------------------------------------------------
 // The files this run made
 // Every scratch file, backup and spare a save makes is remembered by its name and its identity
-// (device and inode), and is written over, moved or removed only while that name still holds it.
+// (device, inode and birth time), and is written over, moved or removed only while that name still holds
+// it.
 
-bool SameFile(const struct stat& st, const FileMade& m) {
-  return (st.st_mode & S_IFMT) == m.type && st.st_dev == m.dev && st.st_ino == m.ino;
+// A look at the name path itself (a link not followed) or, where path is empty, at the file open
+// on fd: false (errno) when it could not be taken.
+bool Look(const std::string& path, int fd, FileLook* l) {
+  struct statx sx;
+  const int r = path.empty() ? statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &sx)
+                             : statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW,
+                                     STATX_BASIC_STATS | STATX_BTIME, &sx);
+  if (r != 0) return false;
+  const bool born = sx.stx_mask & STATX_BTIME;
+  *l = {(mode_t)(sx.stx_mode & S_IFMT),
+        makedev(sx.stx_dev_major, sx.stx_dev_minor),
+        (ino_t)sx.stx_ino,
+        (nlink_t)sx.stx_nlink,
+        born ? (long long)sx.stx_btime.tv_sec : 0,
+        born ? sx.stx_btime.tv_nsec : 0};
+  return true;
+}
+
+bool LookAt(const std::string& path, FileLook* l) { return Look(path, -1, l); }
+bool LookAtFd(int fd, FileLook* l) { return Look(std::string(), fd, l); }
+
+bool SameFile(const FileLook& l, const FileMade& m) {
+  return l.type == m.id.type && l.dev == m.id.dev && l.ino == m.id.ino && l.born == m.id.born &&
+         l.bornNs == m.id.bornNs;
 }
 
 // The name still holds the file made: nothing has replaced it since.
 bool StillMine(const FileMade& m) {
-  struct stat st;
-  return !m.path.empty() && lstat(m.path.c_str(), &st) == 0 && SameFile(st, m);
+  FileLook l;
+  return !m.path.empty() && LookAt(m.path, &l) && SameFile(l, m);
 }
 
-void Remember(FileMade* m, const std::string& path, const struct stat& st) {
+void Remember(FileMade* m, const std::string& path, const FileLook& l) {
   m->path = Absolute(path);
-  m->dev = st.st_dev;
-  m->ino = st.st_ino;
-  m->type = st.st_mode & S_IFMT;
+  m->id = l;
 }
 
 // Removes the file made, only while its name still holds it; forgets it either way. Between the
@@ -402,14 +434,14 @@ int ScratchCreate(const std::string& base, unsigned mode, FileMade* m) {
       if (errno == EEXIST) continue;
       return -1;
     }
-    struct stat st;
-    if (fstat(fd, &st) != 0) {
+    FileLook l;
+    if (!LookAtFd(fd, &l)) {
       int e = errno;
       close(fd);
       errno = e;
       return -1;  // a file we cannot tell is ours stays where it is
     }
-    Remember(m, p, st);
+    Remember(m, p, l);
     return fd;
   }
   errno = EEXIST;
@@ -467,17 +499,17 @@ std::string DropName(const std::string& bak) { return DropNameOf(bak, ++gSave.dr
 // file or its copy takes bak: true when none stood there or it is hidden, and then what stood there
 // in seen, where given. Anything else there is no backup of ours and is left alone: false, with
 // errno and *why saying what it is.
-bool HideOlder(const std::string& bak, FileMade* older, const char** why, struct stat* seen = nullptr) {
-  struct stat st;
-  if (lstat(bak.c_str(), &st) != 0) return true;
-  if ((*why = NotPlainWhyOf(st))) {
+bool HideOlder(const std::string& bak, FileMade* older, const char** why, FileLook* seen = nullptr) {
+  FileLook l;
+  if (!LookAt(bak, &l)) return true;
+  if ((*why = NotPlainWhyOf(l.type))) {
     errno = ErrnoOf(*why);
     return false;
   }
   const std::string drop = DropName(bak);
   if (RenameNoReplace(bak, drop) != 0) return false;
-  Remember(older, drop, st);
-  if (seen) *seen = st;
+  Remember(older, drop, l);
+  if (seen) *seen = l;
   return true;
 }
 
@@ -615,7 +647,7 @@ void TakeModeOf(int fd, const std::string& path, const struct stat& st) {
 // scratch file is no longer ours to look at (the move then fails).
 bool GoesInPlace(const std::string& path, const FileMade& scratch) {
   struct stat mine, st;
-  if (lstat(scratch.path.c_str(), &mine) != 0 || !SameFile(mine, scratch)) return false;
+  if (!StillMine(scratch) || lstat(scratch.path.c_str(), &mine) != 0) return false;
   if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   if (st.st_nlink > 1 || st.st_uid != mine.st_uid || st.st_gid != mine.st_gid) return true;
   std::string acl, mineAcl;
@@ -783,17 +815,35 @@ bool PutBack(const BakStream& k, int fd) {
 // backup this run made, once a later save supersedes it, is not deleted: it becomes the spare, the
 // next save's scratch file, written over in place, and is removed when the program ends.
 
-// The spare file opened to be written over: only when it is still the file we left, under no
-// other name (a second name would be a user's link to it). Used up either way.
-int ReopenSpare(SaveSlot* s) {
+// The spare (open on fd, at sparePath) is open to nobody the plain file at path is not: it was the
+// backup, with the mode, owner, group and access list the file had then, and whoever opened it as
+// that would read what a save now writes into it.
+bool SharedAsTheFile(int fd, const std::string& sparePath, const std::string& path) {
+  struct stat spare, st;
+  std::string acl, spareAcl;
+  return fstat(fd, &spare) == 0 && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         (spare.st_mode & 07777) == (st.st_mode & 07777) && spare.st_uid == st.st_uid &&
+         spare.st_gid == st.st_gid && AccessAclOf(path, true, &acl) &&
+         AccessAclOf(sparePath, false, &spareAcl) && acl == spareAcl;
+}
+
+// The spare file opened to be written over for the file at path: only when it is still the file we
+// left, under no other name (a second name would be a user's link to it), and shared as the file is
+// (SharedAsTheFile). Used up either way: a spare of ours that is not shared so is removed.
+int ReopenSpare(SaveSlot* s, const std::string& path) {
   FileMade m = s->spare;
   s->spare = FileMade{};
   if (m.path.empty()) return -1;
   int fd = Files.OpenFd(m.path.c_str(), O_WRONLY | kOldFileFlags, 0);
-  struct stat st;
-  if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && SameFile(st, m) && st.st_nlink == 1) {
-    s->scratch = m;
-    return fd;
+  FileLook l;
+  if (fd >= 0 && LookAtFd(fd, &l) && S_ISREG(l.type) && SameFile(l, m) && l.links == 1) {
+    if (SharedAsTheFile(fd, m.path, path)) {
+      s->scratch = m;
+      return fd;
+    }
+    close(fd);
+    RemoveMine(&m);
+    return -1;
   }
   if (fd >= 0) close(fd);
   return -1;
@@ -828,11 +878,11 @@ bool CopyBackup(CommitStep* s, const std::string& bytes) {
 // The old file under s->name gets its second name: a hard link, or a copy where the file system
 // has none. The link is the run's own file only when the old file was.
 bool LinkBackup(CommitStep* s) {
-  struct stat st;
+  FileLook l;
   if (link(s->name.c_str(), s->bak.c_str()) == 0) {
-    if (lstat(s->bak.c_str(), &st) != 0) return false;
-    Remember(&s->newBak, s->bak, st);
-    s->newBakMine = S_ISREG(st.st_mode) && StillMine(s->slot->placed) && SameFile(st, s->slot->placed);
+    if (!LookAt(s->bak, &l)) return false;
+    Remember(&s->newBak, s->bak, l);
+    s->newBakMine = S_ISREG(l.type) && StillMine(s->slot->placed) && SameFile(l, s->slot->placed);
     return true;
   }
   if (errno == EEXIST) return false;
@@ -943,10 +993,10 @@ bool CommitKeepBackups(CommitStep* steps, int n, CommitFail* fail) {
     if (!s.hadName) continue;
     fail->shown = ShownFile(s.game, s.name) + "_bak";
     fail->step = "keep a backup as";
-    struct stat seen;
+    FileLook seen;
     if (!HideOlder(s.bak, &s.drop, &fail->why, &seen)) return false;
-    s.dropMine = !s.drop.path.empty() && S_ISREG(seen.st_mode) && SameFile(seen, s.slot->bak) &&
-                 seen.st_nlink == 1;
+    s.dropMine =
+        !s.drop.path.empty() && S_ISREG(seen.type) && SameFile(seen, s.slot->bak) && seen.links == 1;
     if (!(s.inPlace ? CopyBackup(&s, s.old) : LinkBackup(&s))) return false;
   }
   return true;
@@ -1081,10 +1131,10 @@ FILE* OpenByRename(BakStream k, int fd, FileMade* m, short policy, const char* h
   if (policy == kFileBakDelete && MoveMine(m, k.path, true)) return Handed(fd, how, std::move(k));
   const std::string bak = k.path + "_bak";
   const char* why = nullptr;
-  struct stat st;
-  if (policy == kFileBakMove && lstat(k.path.c_str(), &st) == 0 && HideOlder(bak, &k.older, &why) &&
+  FileLook l;
+  if (policy == kFileBakMove && LookAt(k.path, &l) && HideOlder(bak, &k.older, &why) &&
       std::rename(k.path.c_str(), bak.c_str()) == 0) {
-    Remember(&k.aside, bak, st);
+    Remember(&k.aside, bak, l);
     if (MoveMine(m, k.path, false)) return Handed(fd, how, std::move(k));
     const int err = errno;
     RenameNoReplace(bak, k.path);  // no new file: the old one stays in place
@@ -1272,10 +1322,8 @@ FILE* FileSave_Begin(const std::string& name, short ask) {
   if (!s) return NoStream(shown, "make a scratch file beside", errno);
   RemoveMine(&s->scratch);  // of a save that never ended
   s->game = name;
-  int fd = ReopenSpare(s);
-  struct stat st;
+  int fd = ReopenSpare(s, path);
   if (fd < 0) fd = ScratchLike(path, path, &s->scratch);
-  else if (PlainFileAt(path, &st)) TakeModeOf(fd, path, st);
   if (fd < 0) {
     const int err = errno;
     return NoStream(shown, "make a scratch file beside", err,

@@ -62,8 +62,9 @@
 //   backup then waits under its hidden name, which the log gives. A run that dies during a save
 //   leaves it there too.
 // - Only our own files. The program writes over, renames or removes a scratch file only while
-//   that name still holds the very file it made (the same device and inode): what a user or
-//   another program put under such a name is never touched.
+//   that name still holds the very file it made (the same device, inode and birth time: a removed
+//   file's inode number is soon another's): what a user or another program put under such a name
+//   is never touched.
 // - Failures. Every failure is logged ("file: cannot ...") and leaves errno and FileSave_Failure()
 //   for the caller's message; the files are as they were. A file that cannot be made (a scratch
 //   file, or a new file) is said with its folder: "no new file can be made in <folder>: <reason>",
@@ -138,8 +139,9 @@ int FileWriteWhole(const std::string& name, const void* bytes, size_t size);
 int ByteBuf_SaveFile(ByteBuf* b, std::string name, short policy, int n, int fromStart);
 
 // A save that never leaves a part-written file under its name: FileSave_Begin opens a scratch file
-// beside the file name leads to (a kept one of this run is written over, and ends where the stream
-// stands when closed); FileSave_End closes the stream and, only when every write and the close
+// beside the file name leads to (a kept one of this run is written over where its mode, owner,
+// group and access list are still the file's, and ends where the stream stands when closed);
+// FileSave_End closes the stream and, only when every write and the close
 // succeeded, keeps the file it replaces as its name + "_bak" and puts the new content in its place
 // (everything keyed on the file the links lead to, followed again at each step). The older
 // backup this supersedes, when this run made it and nothing replaced it since, becomes the next

@@ -526,6 +526,19 @@ TEST(FileSave, TwoFilesReplaceTheirsTogetherOrNotAtAll) {
   for (const char* text : {"a3 longer than before", "a4"}) ASSERT_EQ(BySave("cm_a", text), 1);
   EXPECT_EQ(ReadAll("cm_a") + "|" + ReadAll("cm_a_bak"), "a4|a3 longer than before");
   for (const std::string& n : FilesOf("cm_")) EXPECT_NE(n[0], '.') << n;
+  // ... but not where the file has been made private since: one who opened the backup it was
+  // would read the new content there.
+  for (const mode_t mode : {0644, 0600}) {
+    const int reader = open("cm_a_tmp", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(reader, 0) << mode;
+    ASSERT_EQ(chmod("cm_a", mode), 0);
+    const std::string text = mode == 0644 ? "a5" : "a6";
+    ASSERT_EQ(BySave("cm_a", text), 1);
+    char seen[32] = {};
+    EXPECT_EQ(pread(reader, seen, sizeof seen - 1, 0) > 0 && seen == text, mode == 0644) << mode;
+    close(reader);
+  }
+  EXPECT_EQ(ReadAll("cm_a") + "|" + ReadAll("cm_a_bak"), "a6|a5");
 
   // Names changed after the scratch files were written: the commit looks again. Two names of one
   // file, or a file under the other's backup name, refuse it with nothing changed; a backup that is
