@@ -48,6 +48,8 @@ struct FileLook {
   dev_t dev = 0;
   ino_t ino = 0;
   nlink_t links = 0;
+  uid_t uid = 0;
+  gid_t gid = 0;
   long long born = 0;  // birth time, seconds and nanoseconds; 0 where none is kept
   unsigned bornNs = 0;
 };
@@ -354,6 +356,8 @@ bool Look(const std::string& path, int fd, FileLook* l) {
         makedev(sx.stx_dev_major, sx.stx_dev_minor),
         (ino_t)sx.stx_ino,
         (nlink_t)sx.stx_nlink,
+        sx.stx_uid,
+        sx.stx_gid,
         born ? (long long)sx.stx_btime.tv_sec : 0,
         born ? sx.stx_btime.tv_nsec : 0};
   return true;
@@ -646,10 +650,11 @@ void TakeModeOf(int fd, const std::string& path, const struct stat& st) {
 // content goes into the file itself instead. A rename, where there is no such file yet or the
 // scratch file is no longer ours to look at (the move then fails).
 bool GoesInPlace(const std::string& path, const FileMade& scratch) {
-  struct stat mine, st;
-  if (!StillMine(scratch) || lstat(scratch.path.c_str(), &mine) != 0) return false;
+  FileLook mine;
+  struct stat st;
+  if (!LookAt(scratch.path, &mine) || !SameFile(mine, scratch)) return false;
   if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  if (st.st_nlink > 1 || st.st_uid != mine.st_uid || st.st_gid != mine.st_gid) return true;
+  if (st.st_nlink > 1 || st.st_uid != mine.uid || st.st_gid != mine.gid) return true;
   std::string acl, mineAcl;
   return !AccessAclOf(path, true, &acl) || !AccessAclOf(scratch.path, false, &mineAcl) || acl != mineAcl;
 }
