@@ -340,8 +340,8 @@ bool CheckAll(const std::string* names, int n, std::string* targets, short ask) 
 // ------------------------------------------------------------------------------------------------
 // The files this run made
 // Every scratch file, backup and spare a save makes is remembered by its name and its identity
-// (device, inode and birth time), and is written over, moved or removed only while that name still holds
-// it.
+// (device, inode and birth time), and is written over, moved or removed only while that name still
+// holds it.
 
 // A look at the name path itself (a link not followed) or, where path is empty, at the file open
 // on fd: false (errno) when it could not be taken.
