@@ -295,14 +295,12 @@ int SaveBmp24(const char* path, int width, int height, const uint8_t* pixels, in
       }
     }
   }
-  int ok = FileWriteWhole(path, block, 54 + imageSize);
+  int ok = FileWriteWhole(path, block, 54 + imageSize, shownName ? shownName : "");
   free(block);
   if (!ok) {
     // The name as it is shown, and where its links led.
     const FileSaveFail& fail = FileSave_Failure();
-    const size_t n = strlen(path);
-    const std::string led = fail.name.compare(0, n, path) == 0 ? fail.name.substr(n) : std::string();
-    SaveBmp24_FailBox((std::string(shownName ? shownName : path) + led).c_str(), fail.why.c_str());
+    SaveBmp24_FailBox(fail.name.c_str(), fail.why.c_str());
     return 0;
   }
   return 1;

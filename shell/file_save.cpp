@@ -5,6 +5,8 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
@@ -42,7 +44,8 @@ constexpr int kOldFileFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
 // Which file a name or a descriptor holds, as a look at it tells. The inode number that a removal
 // frees is soon given to a new file (another test's, a user's file made under a backup's name), so
-// the file's birth time tells the two apart where the file system keeps one.
+// the file's birth time tells the two apart where the look gives one: not every file system keeps
+// it (ext2, ext3 with small inodes), and where a kernel filter refuses statx no look carries it.
 struct FileLook {
   mode_t type = 0;  // S_IFREG, S_IFLNK ...
   dev_t dev = 0;
@@ -50,7 +53,8 @@ struct FileLook {
   nlink_t links = 0;
   uid_t uid = 0;
   gid_t gid = 0;
-  long long born = 0;  // birth time, seconds and nanoseconds; 0 where none is kept
+  bool hasBirth = false;  // the birth time below was given
+  long long born = 0;     // seconds and nanoseconds
   unsigned bornNs = 0;
 };
 
@@ -79,8 +83,9 @@ struct SaveSlot {
 // old content is kept as the backup, how it is put back should the write fail.
 struct BakStream {
   FILE* f = nullptr;
-  dev_t dev = 0;
-  ino_t ino = 0;
+  // The file the stream writes, known as every file the saves make is: a name put back or written
+  // back to must still hold it.
+  FileMade self;
   std::string path;      // the file written, as the file system names it
   std::string shown;     // ... as a message names the save (the name, and where its links led)
   std::string file;      // ... and the file itself, as a message names it and its backup
@@ -159,17 +164,21 @@ std::string GameNameOf(const std::string& fsPath) {
   return FsPath(out) == fsPath ? out : std::string();
 }
 
-// The file a save of name writes, as the game names it: name itself, or where its links led.
-std::string ShownFile(const std::string& name, const std::string& target) {
+// The file a save of name writes, as the game names it: name itself (or shownAs, where its caller
+// shows name otherwise: a file written from another folder), or where its links led.
+std::string ShownFile(const std::string& name, const std::string& target,
+                      const std::string& shownAs = {}) {
   const std::string led = target.empty() || target == FsPath(name) ? std::string() : GameNameOf(target);
-  return led.empty() ? name : led;
+  return !led.empty() ? led : shownAs.empty() ? name : shownAs;
 }
 
-// How a message names the file a save of name writes: as the game named it, and where its links
-// led when they led elsewhere.
-std::string ShownTarget(const std::string& name, const std::string& target) {
-  const std::string file = ShownFile(name, target);
-  return file == name ? name : name + " -> " + file;
+// How a message names the file a save of name writes: as the game named it (or shownAs), and where
+// its links led when they led elsewhere.
+std::string ShownTarget(const std::string& name, const std::string& target,
+                        const std::string& shownAs = {}) {
+  const std::string& shown = shownAs.empty() ? name : shownAs;
+  const std::string file = ShownFile(name, target, shownAs);
+  return file == shown ? shown : shown + " -> " + file;
 }
 
 // Why what stat or lstat saw (a file of type, st_mode's S_IFMT bits) is nothing a save may write
@@ -188,6 +197,21 @@ const char* NotPlainWhy(const std::string& path, bool followLinks) {
 }
 
 int ErrnoOf(const char* why) { return why == kWhyFolder ? EISDIR : EINVAL; }
+
+// The plain file at path may only be added to (its append-only flag). Where statx is refused (a
+// kernel filter older than the call), the flags are read as chattr reads them, through a
+// descriptor opened for reading, which no watcher takes for a change.
+bool AppendOnly(const std::string& path) {
+  struct statx sx;
+  if (statx(AT_FDCWD, path.c_str(), 0, STATX_BASIC_STATS, &sx) == 0)
+    return sx.stx_attributes_mask & sx.stx_attributes & STATX_ATTR_APPEND;
+  if (errno == ENOENT || errno == ENOTDIR) return false;
+  const int fd = open(path.c_str(), O_RDONLY | O_NOCTTY | kOldFileFlags);
+  int flags = 0;
+  const bool got = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (fd >= 0) close(fd);
+  return got && (flags & FS_APPEND_FL);
+}
 
 // The plain file at path (when one stands there) may be written by this process, as the system
 // answers for its effective ids: its mode (EACCES) and its immutable flag (EPERM); and, unless the
@@ -209,10 +233,7 @@ bool MayWrite(const std::string& path, short ask) {
   if (r != 0 && errno == EPERM)
     r = getuid() != geteuid() || getgid() != getegid() ? 0 : access(path.c_str(), W_OK);
   if (r != 0) return errno != EACCES && errno != EPERM;
-  struct statx sx;
-  if (ask == kFileSaveAskAppend || statx(AT_FDCWD, path.c_str(), 0, STATX_BASIC_STATS, &sx) != 0 ||
-      !(sx.stx_attributes_mask & sx.stx_attributes & STATX_ATTR_APPEND))
-    return true;
+  if (ask == kFileSaveAskAppend || !AppendOnly(path)) return true;
   errno = EPERM;
   return false;
 }
@@ -258,17 +279,19 @@ bool NamesFit(const std::string& path, bool withBackup) {
 // The file a save of name writes (target; links followed), or 0 (logged) when the links cannot be
 // followed or lead to a path whose scratch names the system cannot take, to something that is not
 // a plain file or (unless kFileSaveAsked) to a file this process may not write as ask says, or,
-// for a save that keeps a backup, when what is not a plain file holds the backup's name.
-bool SaveDestination(const std::string& name, std::string* target, bool withBackup, short ask) {
-  if (!SaveTarget(name, target)) return Fail(name, "follow the links of", errno);
-  if (!NamesFit(*target, withBackup)) return Fail(ShownTarget(name, *target), "save", errno);
-  if (const char* why = NotPlainWhy(*target, true))
-    return Fail(ShownTarget(name, *target), "write", ErrnoOf(why), why);
-  if (ask != kFileSaveAsked && !MayWrite(*target, ask))
-    return Fail(ShownTarget(name, *target), "write", errno);
+// for a save that keeps a backup, when what is not a plain file holds the backup's name. Messages
+// name the file as ShownTarget does.
+bool SaveDestination(const std::string& name, std::string* target, bool withBackup, short ask,
+                     const std::string& shownAs = {}) {
+  if (!SaveTarget(name, target))
+    return Fail(shownAs.empty() ? name : shownAs, "follow the links of", errno);
+  const std::string shown = ShownTarget(name, *target, shownAs);
+  if (!NamesFit(*target, withBackup)) return Fail(shown, "save", errno);
+  if (const char* why = NotPlainWhy(*target, true)) return Fail(shown, "write", ErrnoOf(why), why);
+  if (ask != kFileSaveAsked && !MayWrite(*target, ask)) return Fail(shown, "write", errno);
   if (!withBackup) return true;
   if (const char* why = NotPlainWhy(*target + "_bak", false))
-    return Fail(ShownFile(name, *target) + "_bak", "keep a backup as", ErrnoOf(why), why);
+    return Fail(ShownFile(name, *target, shownAs) + "_bak", "keep a backup as", ErrnoOf(why), why);
   return true;
 }
 
@@ -344,31 +367,44 @@ bool CheckAll(const std::string* names, int n, std::string* targets, short ask) 
 // holds it.
 
 // A look at the name path itself (a link not followed) or, where path is empty, at the file open
-// on fd: false (errno) when it could not be taken.
+// on fd: false (errno) when it could not be taken. statx gives the birth time; where it is refused
+// (a kernel filter written before the call answers EPERM, which statx itself never gives) or fails
+// for anything but a missing name, the older stat calls look again without it, and their answer
+// stands.
 bool Look(const std::string& path, int fd, FileLook* l) {
   struct statx sx;
   const int r = path.empty() ? statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &sx)
                              : statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW,
                                      STATX_BASIC_STATS | STATX_BTIME, &sx);
-  if (r != 0) return false;
-  const bool born = sx.stx_mask & STATX_BTIME;
-  *l = {(mode_t)(sx.stx_mode & S_IFMT),
-        makedev(sx.stx_dev_major, sx.stx_dev_minor),
-        (ino_t)sx.stx_ino,
-        (nlink_t)sx.stx_nlink,
-        sx.stx_uid,
-        sx.stx_gid,
-        born ? (long long)sx.stx_btime.tv_sec : 0,
-        born ? sx.stx_btime.tv_nsec : 0};
+  if (r == 0) {
+    const bool born = sx.stx_mask & STATX_BTIME;
+    *l = {(mode_t)(sx.stx_mode & S_IFMT),
+          makedev(sx.stx_dev_major, sx.stx_dev_minor),
+          (ino_t)sx.stx_ino,
+          (nlink_t)sx.stx_nlink,
+          sx.stx_uid,
+          sx.stx_gid,
+          born,
+          born ? (long long)sx.stx_btime.tv_sec : 0,
+          born ? sx.stx_btime.tv_nsec : 0};
+    return true;
+  }
+  if (errno == ENOENT || errno == ENOTDIR) return false;
+  struct stat st;
+  if ((path.empty() ? fstat(fd, &st) : fstatat(AT_FDCWD, path.c_str(), &st, AT_SYMLINK_NOFOLLOW)) != 0)
+    return false;
+  *l = {st.st_mode & S_IFMT, st.st_dev, st.st_ino, st.st_nlink, st.st_uid, st.st_gid};
   return true;
 }
 
 bool LookAt(const std::string& path, FileLook* l) { return Look(path, -1, l); }
 bool LookAtFd(int fd, FileLook* l) { return Look(std::string(), fd, l); }
 
+// The look l is of the file made: its birth time counts where both looks carry one.
 bool SameFile(const FileLook& l, const FileMade& m) {
-  return l.type == m.id.type && l.dev == m.id.dev && l.ino == m.id.ino && l.born == m.id.born &&
-         l.bornNs == m.id.bornNs;
+  const bool bornAlike =
+      !l.hasBirth || !m.id.hasBirth || (l.born == m.id.born && l.bornNs == m.id.bornNs);
+  return l.type == m.id.type && l.dev == m.id.dev && l.ino == m.id.ino && bornAlike;
 }
 
 // The name still holds the file made: nothing has replaced it since.
@@ -440,10 +476,12 @@ int ScratchCreate(const std::string& base, unsigned mode, FileMade* m) {
     }
     FileLook l;
     if (!LookAtFd(fd, &l)) {
-      int e = errno;
+      // Made exclusively a moment ago, the name is still the save's: it goes, as the save does.
+      const int err = errno;
       close(fd);
-      errno = e;
-      return -1;  // a file we cannot tell is ours stays where it is
+      unlink(p.c_str());
+      errno = err;
+      return -1;
     }
     Remember(m, p, l);
     return fd;
@@ -502,10 +540,10 @@ std::string DropName(const std::string& bak) { return DropNameOf(bak, ++gSave.dr
 // The backup that stands at bak (a file or a link) hidden under a drop name (older) before the old
 // file or its copy takes bak: true when none stood there or it is hidden, and then what stood there
 // in seen, where given. Anything else there is no backup of ours and is left alone: false, with
-// errno and *why saying what it is.
+// errno and *why saying what it is; so is a name that cannot be looked at (false, errno).
 bool HideOlder(const std::string& bak, FileMade* older, const char** why, FileLook* seen = nullptr) {
   FileLook l;
-  if (!LookAt(bak, &l)) return true;
+  if (!LookAt(bak, &l)) return errno == ENOENT || errno == ENOTDIR;
   if ((*why = NotPlainWhyOf(l.type))) {
     errno = ErrnoOf(*why);
     return false;
@@ -547,14 +585,30 @@ std::string FailedWriteWhy(int err, bool restored, const std::string& copy, bool
   return std::string(std::strerror(err)) + ", " + AfterFailWords("", restored, copy, kept);
 }
 
-// Why a new file (a save's scratch file, or the file itself) was not made beside the file a message
-// names as file: its folder, and the system's reason. A folder that takes no new file is not to be
-// taken for a refusal of the file, which the user may write. A name too long is the name's own.
-std::string NotMadeWhy(const std::string& file, int err) {
-  if (err == ENAMETOOLONG) return std::strerror(err);
-  const std::string folder = FolderOf(file);
-  return "no new file can be made in " + (folder == "." ? std::string("the game's folder") : folder) +
-         ": " + std::strerror(err);
+// Why a new file was not made beside the file a message names as file: a save's scratch file
+// (scratch), or the file itself. Where the folder refuses new files (its mode, a read-only or full
+// file system, a folder gone), the folder is named, so it is not taken for a refusal of the file,
+// which the user may write; every scratch name taken is said as such; any other reason is the
+// system's alone.
+std::string NotMadeWhy(const std::string& file, int err, bool scratch) {
+  switch (err) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOSPC:
+    case EDQUOT:
+    case ENOENT:
+    case ENOTDIR: {
+      const std::string folder = FolderOf(file);
+      return "no new file can be made in " +
+             (folder == "." ? std::string("the game's folder") : folder) + ": " + std::strerror(err);
+    }
+    case EEXIST:
+      if (scratch) return "every scratch name beside " + file + " is taken";
+      break;
+    default: break;
+  }
+  return std::strerror(err);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -770,8 +824,8 @@ bool Rewrite(int fd, const void* bytes, size_t size) {
 
 // The content written into the file at path itself, its old content kept in a scratch copy beside
 // it until the write has succeeded. 1 when written; 0 (logged) when not.
-int WriteWholeInPlace(const std::string& name, const std::string& path, const void* bytes, size_t size) {
-  const std::string shown = ShownTarget(name, path);
+int WriteWholeInPlace(const std::string& shown, const std::string& path, const void* bytes,
+                      size_t size) {
   std::string old;
   const int fd = OpenInPlace(path, &old);
   if (fd < 0) return Fail(shown, "open", errno);
@@ -796,17 +850,14 @@ int WriteWholeInPlace(const std::string& name, const std::string& path, const vo
 // written back into the file the stream wrote: on fd, or (fd < 0) on the file opened again, only
 // while its name still holds it.
 bool PutBack(const BakStream& k, int fd) {
-  if (!k.aside.path.empty()) {
-    struct stat st;
-    return lstat(k.path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == k.dev &&
-           st.st_ino == k.ino && StillMine(k.aside) &&
+  if (!k.aside.path.empty())
+    return StillMine(k.self) && StillMine(k.aside) &&
            std::rename(k.aside.path.c_str(), k.path.c_str()) == 0;
-  }
   const int own = fd < 0 ? Files.OpenFd(k.path.c_str(), O_WRONLY | kOldFileFlags, 0) : -1;
   if (fd < 0) fd = own;
-  struct stat st;
-  const bool ok = fd >= 0 && fstat(fd, &st) == 0 && st.st_dev == k.dev && st.st_ino == k.ino &&
-                  Rewrite(fd, k.old.data(), k.old.size());
+  FileLook l;
+  const bool ok =
+      fd >= 0 && LookAtFd(fd, &l) && SameFile(l, k.self) && Rewrite(fd, k.old.data(), k.old.size());
   if (own >= 0) close(own);
   return ok;
 }
@@ -1037,7 +1088,9 @@ void CommitDone(CommitStep* steps, int n) {
     slot->bak = s.hadName && s.newBakMine ? s.newBak : FileMade{};
     if (s.drop.path.empty()) continue;
     RemoveMine(&slot->spare);
-    if (s.dropMine && MoveToScratchName(&s.drop, s.name)) slot->spare = s.drop;
+    // A spare is known by its birth time: without one, a user's file made under its name could be
+    // given its freed inode and pass for it. There none is kept, and it goes as any older backup.
+    if (s.dropMine && s.drop.id.hasBirth && MoveToScratchName(&s.drop, s.name)) slot->spare = s.drop;
     else OlderDone(&s.drop, s.bak, true);
   }
 }
@@ -1074,12 +1127,9 @@ std::string StreamUndo(BakStream* k, int fd, int err) {
 // messages name it, how its old content is put back). Null (logged) when the stream does not open:
 // the name then keeps its old content.
 FILE* Handed(int fd, const char* how, BakStream k) {
-  struct stat st;
-  const bool known = fstat(fd, &st) == 0;
-  if (known) {
-    k.dev = st.st_dev;
-    k.ino = st.st_ino;
-  }
+  FileLook l;
+  const bool known = LookAtFd(fd, &l);
+  if (known) Remember(&k.self, k.path, l);
   FILE* f = fdopen(fd, how);
   if (!f) {
     const int err = errno;
@@ -1101,7 +1151,7 @@ FILE* OpenNew(const BakStream& k, const char* how) {
   const int fd = Files.OpenFd(k.path.c_str(), kNewFileFlags, kNewFileMode);
   if (fd >= 0) return Handed(fd, how, k);
   const int err = errno;
-  return NoStream(k.shown, "make", err, NotMadeWhy(k.file, err).c_str());
+  return NoStream(k.shown, "make", err, NotMadeWhy(k.file, err, false).c_str());
 }
 
 // kFileBakCopy: the old content kept as the backup, a copy over an older one, as the open has
@@ -1192,7 +1242,7 @@ FILE* OpenReplacing(BakStream k, short policy, const char* how) {
   const int fd = ScratchLike(k.path, k.path, &m);
   if (fd < 0) {
     const int err = errno;
-    return NoStream(k.shown, "make a scratch file beside", err, NotMadeWhy(k.file, err).c_str());
+    return NoStream(k.shown, "make a scratch file beside", err, NotMadeWhy(k.file, err, true).c_str());
   }
   if (!GoesInPlace(k.path, m)) return OpenByRename(std::move(k), fd, &m, policy, how);
   close(fd);
@@ -1239,8 +1289,8 @@ int FileCloseBak(FILE* f, const std::string& name) {
     k = std::move(*it);
     v.erase(it);
   }
-  struct stat st;
-  if (!k.f || fstat(fileno(f), &st) != 0 || st.st_dev != k.dev || st.st_ino != k.ino) {
+  FileLook l;
+  if (!k.f || !LookAtFd(fileno(f), &l) || !SameFile(l, k.self)) {
     k = BakStream{};  // not a stream of FileOpenBak's: closed, and nothing more
     k.shown = name;
   }
@@ -1262,20 +1312,21 @@ int FileCloseBak(FILE* f, const std::string& name) {
   return Fail(k.shown, "write", err, why);
 }
 
-int FileWriteWhole(const std::string& name, const void* bytes, size_t size) {
+int FileWriteWhole(const std::string& name, const void* bytes, size_t size, const std::string& shownAs) {
   std::string path;
-  if (!SaveDestination(name, &path, false, kFileSaveAskWrite)) return 0;
-  const std::string shown = ShownTarget(name, path);
+  if (!SaveDestination(name, &path, false, kFileSaveAskWrite, shownAs)) return 0;
+  const std::string shown = ShownTarget(name, path, shownAs);
   FileMade m;
   const int fd = ScratchLike(path, path, &m);
   if (fd < 0) {
     const int err = errno;
-    return Fail(shown, "make a scratch file beside", err, NotMadeWhy(ShownFile(name, path), err));
+    return Fail(shown, "make a scratch file beside", err,
+                NotMadeWhy(ShownFile(name, path, shownAs), err, true));
   }
   if (GoesInPlace(path, m)) {
     close(fd);
     RemoveMine(&m);
-    return WriteWholeInPlace(name, path, bytes, size);
+    return WriteWholeInPlace(shown, path, bytes, size);
   }
   bool ok = WriteFd(fd, bytes, size);
   ok = close(fd) == 0 && ok;
@@ -1332,7 +1383,7 @@ FILE* FileSave_Begin(const std::string& name, short ask) {
   if (fd < 0) {
     const int err = errno;
     return NoStream(shown, "make a scratch file beside", err,
-                    NotMadeWhy(ShownFile(name, path), err).c_str());
+                    NotMadeWhy(ShownFile(name, path), err, true).c_str());
   }
   FILE* f = StreamOf(fd, "wb");  // a kept file is written over: fdopen does not cut it
   if (!f) {

@@ -52,7 +52,8 @@
 //     its name byte for byte, whether the save went by a rename or in place.
 //   - The commit (FileSave_End, FileSave_CommitAll: a stage's two parts): the same, the old file
 //     kept as "_bak" by a second name (a hard link) or a copy. An older backup that this run made
-//     becomes the next save's scratch file instead of being given up (see FileSave_Begin).
+//     becomes the next save's scratch file instead of being given up (see FileSave_Begin), where
+//     its look gave a birth time (below); without one it is given up as any older backup.
 //   - kFileBakCopy (which no writer of the game uses): a copy of the old content goes over the
 //     older backup at open, as that policy has always done, and stays as "_bak" after a success and
 //     after a failure alike.
@@ -64,12 +65,16 @@
 // - Only our own files. The program writes over, renames or removes a scratch file only while
 //   that name still holds the very file it made (the same device, inode and birth time: a removed
 //   file's inode number is soon another's): what a user or another program put under such a name
-//   is never touched.
+//   is never touched. The birth time is compared where both looks give one; a file system that
+//   keeps none (ext2), or a kernel filter that refuses statx, gives none, and the looks are taken
+//   with the older stat calls.
 // - Failures. Every failure is logged ("file: cannot ...") and leaves errno and FileSave_Failure()
 //   for the caller's message; the files are as they were. A file that cannot be made (a scratch
-//   file, or a new file) is said with its folder: "no new file can be made in <folder>: <reason>",
-//   which is not the file's refusal (a file the user may write, by an access list, in a folder they
-//   may not write).
+//   file, or a new file) for its folder's reasons (its mode, a read-only or full file system, a
+//   folder gone) is said with that folder: "no new file can be made in <folder>: <reason>", which
+//   is not the file's refusal (a file the user may write, by an access list, in a folder they may
+//   not write); all scratch names taken: "every scratch name beside <file> is taken"; any other
+//   reason is the system's.
 #pragma once
 
 #include <cstddef>
@@ -130,8 +135,10 @@ FILE* FileOpenBak(std::string& name, const std::string& ext, short policy, short
 int FileCloseBak(FILE* f, const std::string& name);
 
 // Writes size bytes to name (a name its caller chose) whole or not at all: 1 when written; 0 when
-// not, the file as it was.
-int FileWriteWhole(const std::string& name, const void* bytes, size_t size);
+// not, the file as it was. shownAs: how messages name the file where name alone would not say
+// where it is (a name in a folder the caller entered); empty: name.
+int FileWriteWhole(const std::string& name, const void* bytes, size_t size,
+                   const std::string& shownAs = {});
 // The buffer's bytes saved under name by FileOpenBak with policy (mode kFileBakWrite): from its
 // start (fromStart) or its position, n of them when n >= 1 and that many lie from the position to
 // the end, else all to the end. The bytes written; 0 when the buffer holds none or the write failed

@@ -1,7 +1,7 @@
 // Every writer of the game against what may stand where a name's links end: a pipe, a device, a
 // folder, a socket, a missing folder, a file the saver may not write, also under a kernel filter that
-// answers faccessat2 EPERM (and a stage's two names of one file, or a part that leads to the other's
-// backup) refuse the save with nothing made or moved; a file with a second hard link or another
+// answers faccessat2 and statx EPERM (and a stage's two names of one file, or a part that leads to the
+// other's backup) refuse the save with nothing made or moved; a file with a second hard link or another
 // user's file in a sticky folder (also for a saver who may give files away but not rename another
 // user's there) is written in place, keeping its links and owner; an access list stays. Each save
 // runs in a child process (as another user where the case needs one) on a folder of its own,
@@ -166,7 +166,7 @@ struct Case {
   const char* shown = "d/s.etp -> d/../other/t";  // how the log and the box name the refused save
   bool stageOnly = false;                         // a case of a save of two files
   const char* step = "write";                     // the step the log's line says cannot be done
-  bool filtered = false;                          // faccessat2 answered EPERM by a kernel filter
+  bool filtered = false;                          // faccessat2 and statx refused by a kernel filter
 };
 
 const Case kCases[] = {
@@ -317,14 +317,16 @@ std::string MakeCase(const Case& c, const fs::path& f) {
   return "d/s.etp";
 }
 
-// Sets a kernel filter that answers faccessat2 EPERM, as older container profiles did: false if not.
-bool RefuseFaccessat2() {
-#if defined(__NR_faccessat2) && defined(__x86_64__)
+// Sets a kernel filter that answers faccessat2 and statx EPERM, as container profiles older than
+// the calls did: false if not.
+bool RefuseNewerCalls() {
+#if defined(__NR_faccessat2) && defined(__NR_statx) && defined(__x86_64__)
   sock_filter prog[] = {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 0, 3),  // another one's calls pass
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 0, 4),  // another one's calls pass
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_faccessat2, 0, 1),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_faccessat2, 1, 0),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_statx, 0, 1),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
   };
@@ -337,7 +339,7 @@ bool RefuseFaccessat2() {
 
 // The writer run in a child process in folder f, as user uid (this process's own when -1), its
 // stderr (where the message boxes are said) into box: its answer, or -3 when the child failed.
-// kRootWithoutFowner: this process's own user, less CAP_FOWNER; filtered: under RefuseFaccessat2.
+// kRootWithoutFowner: this process's own user, less CAP_FOWNER; filtered: under RefuseNewerCalls.
 int SaveInChild(const Writer& w, const std::string& name, const fs::path& f, int uid,
                 const fs::path& box, bool filtered = false) {
   std::fflush(stdout);
@@ -349,7 +351,7 @@ int SaveInChild(const Writer& w, const std::string& name, const fs::path& f, int
     if (uid >= 0 && (setgroups(0, nullptr) != 0 || setgid(uid) != 0 || setuid(uid) != 0)) _exit(101);
     if (uid == kRootWithoutFowner && !DropFowner()) _exit(101);
     if (chdir(f.c_str()) != 0) _exit(102);
-    if (filtered && !RefuseFaccessat2()) std::printf("skipped on this machine: the faccessat2 filter\n");
+    if (filtered && !RefuseNewerCalls()) std::printf("skipped on this machine: the kernel filter\n");
     LogResetCount();
     const int r = w.save(name);
     std::fflush(stderr);
@@ -465,6 +467,30 @@ TEST_F(SaveTargets, EveryWriterWritesOnlyPlainFilesAndKeepsOwnersAndLinks) {
     }
   }
   umask(umaskNow);
+}
+
+// Where no look gives a birth time (statx refused), a user's file made under the name of a backup
+// this run superseded is given its freed inode and would pass for it: no such backup is kept for
+// the next save there. Three saves, the location file's spare name made anew with a user's notes,
+// a fourth save: the notes stay, with and without the filter.
+int SaveStageOverAUsersNotes(const std::string& name) {
+  for (int i = 0; i < 3; i++)
+    if (SaveStage(name) != 1) return 0;
+  fs::remove(name + "01_tmp");
+  WriteAll(name + "01_tmp", "the user's notes");
+  return SaveStage(name);
+}
+
+TEST_F(SaveTargets, AUsersFileUnderABackupsOldNameIsNeverWrittenOver) {
+  const Writer w = {"four stage saves", SaveStageOverAUsersNotes, nullptr, true, true};
+  for (const bool filtered : {false, true}) {
+    const fs::path f = dir / (filtered ? "filtered" : "plain");
+    fs::create_directories(f);
+    ASSERT_EQ(SaveInChild(w, "s.etp", f, -1, dir / "box.txt", filtered), 1) << filtered;
+    // Compared as flags: a stage's part is megabytes.
+    EXPECT_TRUE(ReadAll(f / "s.etp01_tmp") == "the user's notes") << filtered;
+    EXPECT_TRUE(ReadAll(f / "s.etp01") == ReadAll(f / "s.etp01_bak")) << filtered;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // Images through textures to the screen and into a screenshot, pixel for pixel.
 #include <GL/gl.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <sys/stat.h>
@@ -16,6 +19,7 @@
 #include "render/screenshot.h"
 #include "render/texture.h"
 #include "shell/date_stamp.h"
+#include "shell/file_save.h"
 #include "shell/files.h"
 #include "test_files.h"
 #include "tga_maker.h"
@@ -125,6 +129,24 @@ TEST_F(GlTest, ScreenshotGoesToScreens1UnderTheStartDirectory) {
   std::filesystem::create_directories(top + deep);
   ASSERT_EQ(ScreenShot_Take("9_m12_2026", &counter), 1);
   EXPECT_EQ(counter, 2);
+  // A screens1 that takes no new file is named as the folder that refused it. Its mode refuses
+  // another user; root, the folder's immutable flag.
+  const std::string shots = moved + deep + "/screens1";
+  const int fd = open(shots.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int flags = 0;
+  const bool immutable = geteuid() == 0 && fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                         (flags |= FS_IMMUTABLE_FL, ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+  chmod(shots.c_str(), 0555);
+  if (immutable || geteuid() != 0) {
+    EXPECT_EQ(ScreenShot_Take("9_m12_2026", &counter), 0);
+    const FileSaveFail& fail = FileSave_Failure();
+    EXPECT_EQ(fail.name.rfind("screens1/tolv_9_m12_2026_", 0), 0u) << fail.name;
+    EXPECT_EQ(fail.why.rfind("no new file can be made in screens1: ", 0), 0u) << fail.why;
+  }
+  flags &= ~FS_IMMUTABLE_FL;
+  if (immutable) ioctl(fd, FS_IOC_SETFLAGS, &flags);
+  if (fd >= 0) close(fd);
+  chmod(shots.c_str(), 0755);
   ASSERT_EQ(chdir(here), 0);
 
   std::string dir = moved + deep + "/screens1";
@@ -144,8 +166,9 @@ TEST_F(GlTest, ScreenshotGoesToScreens1UnderTheStartDirectory) {
 
   // No start folder held: refused, the counter still counts.
   DirStack_Clear(&Files.Dirs);
+  const int taken = counter;
   EXPECT_EQ(ScreenShot_Take("x", &counter), 0);
-  EXPECT_EQ(counter, 3);
+  EXPECT_EQ(counter, taken + 1);
   counter = 2147483647;  // the largest count is followed by 1, not by an overflow
   EXPECT_EQ(ScreenShot_Take("x", &counter), 0);
   EXPECT_EQ(counter, 1);

@@ -521,6 +521,12 @@ TEST(FileSave, TwoFilesReplaceTheirsTogetherOrNotAtAll) {
   ASSERT_EQ(FileSave_CommitAll(both, 2), 1);
   EXPECT_EQ(ReadAll("cm_a") + ReadAll("cm_a_bak") + ReadAll("cm_b") + ReadAll("cm_b_bak"), "a2a1b2b1");
   EXPECT_EQ(ReadAll("cm_a_tmp"), "left over by another run");
+  // Every scratch name taken: said as such (not as a folder that takes no new file), nothing made.
+  for (int i = 1; i < kFileScratchTries; i++) WriteAll("cm_a_tmp" + std::to_string(i), "taken");
+  EXPECT_EQ(BySave("cm_a", "a9"), 0);
+  EXPECT_EQ(FileSave_Failure().why, "every scratch name beside cm_a is taken");
+  EXPECT_EQ(ReadAll("cm_a"), "a2");
+  for (int i = 1; i < kFileScratchTries; i++) fs::remove("cm_a_tmp" + std::to_string(i));
   fs::remove("cm_a_tmp");
   // The next saves write over what the last one superseded; every name keeps its bytes.
   for (const char* text : {"a3 longer than before", "a4"}) ASSERT_EQ(BySave("cm_a", text), 1);
