@@ -216,6 +216,16 @@ static int WritePart(const std::string& name, int base) {
   return 1;
 }
 
+// Why a name is not a stage's, as the message box and the log say it.
+constexpr char kWhyStageName[] = "a stage's name ends in .etp";
+
+// A save refused for its name (shown as the message names it); what it is not, and why.
+static int RefuseName(const std::string& shown, const char* notA, const char* why) {
+  StageReq.EtapFail = {shown, why};
+  LogInfo("\nSaveEtapFail: %s is not %s (%s)", shown.c_str(), notA, why);
+  return 0;
+}
+
 bool Etap_IsStageName(const std::string& name) {
   static constexpr char kExt[] = ".etp";
   const size_t ext = sizeof kExt - 1, slash = name.rfind('/');
@@ -226,11 +236,7 @@ bool Etap_IsStageName(const std::string& name) {
 // Both parts are written beside their names and read back as a load reads them; only a stage the
 // game will load replaces the files (each kept as its name + "_bak").
 int Etap_Save(const std::string& name) {
-  if (!Etap_IsStageName(name)) {
-    StageReq.EtapFail = {name, "a stage's name ends in .etp"};
-    LogInfo("\nSaveEtapFail: %s is not a stage's name (it ends in .etp)", name.c_str());
-    return 0;
-  }
+  if (!Etap_IsStageName(name)) return RefuseName(name, "a stage's name", kWhyStageName);
   if (StageReq.EtapLocationNom < 1 || StageReq.EtapLocationNom > 99) {
     StageReq.EtapFail = {name, "no current location"};
     LogInfo("\nSaveEtapFail: no current location for %s", name.c_str());
