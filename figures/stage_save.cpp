@@ -1,5 +1,6 @@
 // Stage writers: the part head, the figure chunk's tail (movement values, index list, extra record,
 // land floors), the location and base parts, and the whole-stage save with its backup.
+#include <algorithm>
 #include <cstring>
 
 #include "figures/land.h"
@@ -9,6 +10,7 @@
 #include "gm/org_base.h"
 #include "shell/binfile.h"
 #include "shell/file_save.h"
+#include "shell/files.h"
 #include "shell/log.h"
 #include "shell/text.h"
 
@@ -216,6 +218,19 @@ static int WritePart(const std::string& name, int base) {
   return 1;
 }
 
+// Why a name is not a stage's, as the message box and the log say it.
+constexpr char kWhyStageName[] = "a stage's name ends in .etp";
+constexpr char kWhyLocationName[] = "a stage's location file ends in .etp and its number";
+constexpr char kWhyLocationOfBase[] = "a stage's location file is its base file's name and its number";
+
+// A save refused for its name (shown as the message names it: where its links led too); what it
+// is not, and why.
+static int RefuseName(const std::string& shown, const char* notA, const char* why) {
+  StageReq.EtapFail = {shown, why};
+  LogInfo("\nSaveEtapFail: %s is not %s (%s)", shown.c_str(), notA, why);
+  return 0;
+}
+
 bool Etap_IsStageName(const std::string& name) {
   static constexpr char kExt[] = ".etp";
   const size_t ext = sizeof kExt - 1, slash = name.rfind('/');
@@ -223,27 +238,43 @@ bool Etap_IsStageName(const std::string& name) {
   return leaf > ext && name.compare(name.size() - ext, ext, kExt) == 0;
 }
 
+// The saves follow a part's links, as they must for a user's own linked files; a link may not
+// make the save write into a part of another stage (its base part taking a location file's place,
+// or a location file another stage reads). A link to another stage's base file names that stage:
+// it is saved, its location file beside it. A part that is a second hard link of another file
+// cannot be told from it by its name and is left as it is: the saves write such a file in place.
+static bool PartsEndInTheStage(const FileSaveEnd* ends, const std::string& loc,
+                               const std::string& digits) {
+  const std::string& baseEnd = ends[0].path;
+  const std::string& locEnd = ends[1].path;
+  if (!Etap_IsStageName(baseEnd)) return RefuseName(ends[0].shown, "a stage's name", kWhyStageName);
+  const size_t stem = locEnd.size() - std::min(locEnd.size(), digits.size());
+  if (locEnd.compare(stem, std::string::npos, digits) != 0 || !Etap_IsStageName(locEnd.substr(0, stem)))
+    return RefuseName(ends[1].shown, "a stage's location file", kWhyLocationName);
+  if (locEnd != FsPath(loc) && !FileSave_SameName(locEnd, baseEnd + digits))
+    return RefuseName(ends[1].shown, "this stage's location file", kWhyLocationOfBase);
+  return true;
+}
+
 // Both parts are written beside their names and read back as a load reads them; only a stage the
 // game will load replaces the files (each kept as its name + "_bak").
 int Etap_Save(const std::string& name) {
-  if (!Etap_IsStageName(name)) {
-    StageReq.EtapFail = {name, "a stage's name ends in .etp"};
-    LogInfo("\nSaveEtapFail: %s is not a stage's name (it ends in .etp)", name.c_str());
-    return 0;
-  }
+  if (!Etap_IsStageName(name)) return RefuseName(name, "a stage's name", kWhyStageName);
   if (StageReq.EtapLocationNom < 1 || StageReq.EtapLocationNom > 99) {
     StageReq.EtapFail = {name, "no current location"};
     LogInfo("\nSaveEtapFail: no current location for %s", name.c_str());
     return 0;
   }
-  const std::string loc = name + IntToStrZero(StageReq.EtapLocationNom, 2);
+  const std::string digits = IntToStrZero(StageReq.EtapLocationNom, 2), loc = name + digits;
   // Both parts are looked at before anything is made: each may be written, and they are two files.
   const std::string parts[2] = {name, loc};
-  if (!FileSave_CheckAll(parts, 2)) {
+  FileSaveEnd ends[2];
+  if (!FileSave_CheckAll(parts, 2, ends)) {
     StageReq.EtapFail = {FileSave_Failure().name, FileSave_Failure().why};
     LogInfo("\nSaveEtapFail: not open %s", name.c_str());
     return 0;
   }
+  if (!PartsEndInTheStage(ends, loc, digits)) return 0;
   if (!WritePart(name, 1)) {
     FileSave_Drop(loc);  // a failed save leaves no scratch file beside the stage
     return 0;

@@ -1362,11 +1362,16 @@ int ByteBuf_SaveFile(ByteBuf* b, std::string name, short policy, int n, int from
 // A save that never leaves a part-written file under its name: scratch files written and read
 // back, then put in place together by the commit.
 
-int FileSave_CheckAll(const std::string* names, int n) {
+int FileSave_CheckAll(const std::string* names, int n, FileSaveEnd* ends) {
   std::string targets[kFileSaveCommitMax];
-  return names && n >= 1 && n <= kFileSaveCommitMax && CheckAll(names, n, targets, kFileSaveAskWrite)
-             ? 1
-             : 0;
+  if (!names || n < 1 || n > kFileSaveCommitMax || !CheckAll(names, n, targets, kFileSaveAskWrite))
+    return 0;
+  for (int i = 0; ends && i < n; i++) ends[i] = {targets[i], ShownTarget(names[i], targets[i])};
+  return 1;
+}
+
+bool FileSave_SameName(const std::string& a, const std::string& b) {
+  return NameKeyOf(a) == NameKeyOf(b);
 }
 
 FILE* FileSave_Begin(const std::string& name, short ask) {

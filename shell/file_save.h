@@ -180,7 +180,19 @@ int FileSave_CommitAll(const std::string* names, int n);
 // 1 when each may be saved (its links, a plain file or none, a file this process may write, its
 // backup's name) and no two names lead to one file (one path, or the same file under two names) nor
 // one to another's backup name; on 0, FileSave_Failure says why, naming both. FileSave_CommitAll
-// looks again.
-int FileSave_CheckAll(const std::string* names, int n);
+// looks again. Where ends is given, it gets where each name's links end (in the names' order), for
+// a caller whose own rule holds for the file a name leads to as well as for the name.
+struct FileSaveEnd {
+  std::string path;   // the file the save writes, as the file system names it: the name's own path
+                      // (FsPath) where it is no link
+  std::string shown;  // how a message names the save: the name, and " -> " the file where its links
+                      // led elsewhere
+};
+int FileSave_CheckAll(const std::string* names, int n, FileSaveEnd* ends = nullptr);
+// Whether two paths of the file system (FileSaveEnd::path) are one name in one folder, the folder
+// known by its device and inode, so two spellings of it (a relative link's target is spelled from
+// its link's folder) are one; spelled alike where the folder is missing. Whatever stands under the
+// name, if anything, is not looked at.
+bool FileSave_SameName(const std::string& a, const std::string& b);
 void FileSave_Drop(const std::string& name);
 std::string FileSave_ScratchName(const std::string& name);

@@ -90,7 +90,7 @@ TEST_F(AppRun, AnEditorSessionMakesAStageThatPlays) {
   EXPECT_EQ(CountOf(ReadAll(dir / "run.out"), refused + " -> ok"), 1);  // said in the box
   const size_t fail = Log().find("Fail");
   EXPECT_EQ(Log().substr(fail, Log().find('\n', fail) - fail),
-            "Fail: Maps/test.etp01 is not a stage's name (it ends in .etp)");
+            "Fail: Maps/test.etp01 is not a stage's name (a stage's name ends in .etp)");
   EXPECT_EQ(Log().find("Fail", fail + 1), std::string::npos) << Log();
   EXPECT_FALSE(fs::exists(dir / "Maps" / "test.etp0101"));
 

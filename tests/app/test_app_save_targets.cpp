@@ -139,7 +139,8 @@ std::map<std::string, std::string> Tree(const fs::path& folder) {
   });
 }
 
-// What stands where the saved name "d/s.etp" leads; a thing a link leads to is made as "other/t".
+// What stands where the saved name "d/s.etp" leads; a thing a link leads to is made as
+// "other/t.etp", a stage's name, so the stage writer meets it as the other writers do.
 enum class Target {
   kFifo,
   kDevice,
@@ -162,11 +163,11 @@ enum class Target {
 struct Case {
   const char* what;
   Target target;
-  const char* why;                                // the refusal; null: saved in place
-  const char* shown = "d/s.etp -> d/../other/t";  // how the log and the box name the refused save
-  bool stageOnly = false;                         // a case of a save of two files
-  const char* step = "write";                     // the step the log's line says cannot be done
-  bool filtered = false;                          // faccessat2 and statx refused by a kernel filter
+  const char* why;                                    // the refusal; null: saved in place
+  const char* shown = "d/s.etp -> d/../other/t.etp";  // how the log and the box name the refused save
+  bool stageOnly = false;                             // a case of a save of two files
+  const char* step = "write";                         // the step the log's line says cannot be done
+  bool filtered = false;                              // faccessat2 and statx refused by a kernel filter
 };
 
 const Case kCases[] = {
@@ -176,7 +177,7 @@ const Case kCases[] = {
     {"a link to a socket", Target::kSocket, "not a plain file"},
     // the writers meet it as they make their file: a scratch file, or the file itself
     {"a link into a missing folder", Target::kMissingFolder,
-     "no new file can be made in d/../nodir: No such file or directory", "d/s.etp -> d/../nodir/t",
+     "no new file can be made in d/../nodir: No such file or directory", "d/s.etp -> d/../nodir/t.etp",
      false, "make"},
     {"a file of mode 444", Target::kReadOnly, "Permission denied", "d/s.etp"},
     {"a location file of mode 444", Target::kReadOnlyLocation, "Permission denied", "d/s.etp01", true},
@@ -237,7 +238,7 @@ bool SetFlag(const fs::path& p, int flag) {
 std::string MakeCase(const Case& c, const fs::path& f) {
   fs::create_directories(f / "d");
   fs::create_directories(f / "other");
-  const fs::path t = f / "other" / "t";
+  const fs::path t = f / "other" / "t.etp";
   switch (c.target) {
     case Target::kFifo:
       if (mkfifo(t.c_str(), 0644) != 0) return "";
@@ -247,12 +248,12 @@ std::string MakeCase(const Case& c, const fs::path& f) {
       break;
     case Target::kFolder: WriteAll(t / "keep", "a file in the folder"); break;
     case Target::kSocket: {
-      // Bound as "t" by a child in its folder: a socket's path has room for 107 bytes only.
+      // Bound as "t.etp" by a child in its folder: a socket's path has room for 107 bytes only.
       const pid_t pid = fork();
       if (pid == 0) {
         sockaddr_un a = {};
         a.sun_family = AF_UNIX;
-        std::memcpy(a.sun_path, "t", 2);
+        std::memcpy(a.sun_path, "t.etp", 6);
         const int s = socket(AF_UNIX, SOCK_STREAM, 0);
         _exit(chdir(t.parent_path().c_str()) == 0 && s >= 0 &&
                       bind(s, (const sockaddr*)&a, sizeof a) == 0
@@ -263,7 +264,9 @@ std::string MakeCase(const Case& c, const fs::path& f) {
       if (pid < 0 || waitpid(pid, &status, 0) != pid || status != 0) return "";
       break;
     }
-    case Target::kMissingFolder: fs::create_symlink("../nodir/t", f / "d" / "s.etp"); return "d/s.etp";
+    case Target::kMissingFolder:
+      fs::create_symlink("../nodir/t.etp", f / "d" / "s.etp");
+      return "d/s.etp";
     case Target::kReadOnly:
     case Target::kReadOnlyLocation:
       WriteAll(f / "d" / "s.etp", "the old text");
@@ -313,7 +316,7 @@ std::string MakeCase(const Case& c, const fs::path& f) {
       for (const char* p : {"tmp", "tmp/s.etp"}) chown((f / p).c_str(), kOtherUser, kOtherUser);
       return "tmp/s.etp";
   }
-  fs::create_symlink("../other/t", f / "d" / "s.etp");
+  fs::create_symlink("../other/t.etp", f / "d" / "s.etp");
   return "d/s.etp";
 }
 
@@ -458,7 +461,7 @@ TEST_F(SaveTargets, EveryWriterWritesOnlyPlainFilesAndKeepsOwnersAndLinks) {
       const unsigned links = c.target == Target::kHardLink ? 2 : 1;
       auto want = before;
       want[name] = FileEntry(bytes, mode, owner, links) + acl;
-      if (links == 2) want["other/t"] = want[name];
+      if (links == 2) want["other/t.etp"] = want[name];
       if (w.keepsBackup) want[name + "_bak"] = FileEntry(old, mode, byFowner ? owner : saver, 1) + acl;
       if (w.withLocation) want[name + "01"] = FileEntry(locBytes, 0644, saver, 1);
       EXPECT_EQ(after, want) << trace;

@@ -236,6 +236,41 @@ TEST_F(StageFiles, NothingIsSavedWithoutACurrentLocationOrUnderAnotherNameThanAS
   }
   EXPECT_EQ(FilesOfTheTest(), before);
   EXPECT_FALSE(std::filesystem::exists(".etp01"));
+
+  // The same through a link of s11x's part into stage y's files, which the save would write.
+  for (const char* left : {"s11x.etp", "s11x.etp01", "y.etp", "y.etp01", "y.etp_bak", "y.etp01_bak"})
+    std::filesystem::remove(Name(left));  // by an earlier run
+  ASSERT_EQ(Etap_Save(Name("y.etp")), 1);
+  const struct {
+    const char *from, *to, *notA, *why;
+  } kLinks[] = {
+      {"s11x.etp", "y.etp01", "a stage's name", "a stage's name ends in .etp"},
+      {"s11x.etp01", "y.etp", "a stage's location file",
+       "a stage's location file ends in .etp and its number"},
+      {"s11x.etp01", "y.etp01", "this stage's location file",
+       "a stage's location file is its base file's name and its number"},
+  };
+  for (const auto& row : kLinks) {
+    std::filesystem::create_symlink(Name(row.to), Name(row.from));
+    const auto files = FilesOfTheTest();
+    const std::string shown = Name(row.from) + " -> " + Name(row.to);
+    EXPECT_EQ(Etap_Save(Name("s11x.etp")), 0) << shown;
+    EXPECT_EQ(StageReq.EtapFail.name, shown);
+    EXPECT_EQ(StageReq.EtapFail.why, row.why) << shown;
+    EXPECT_NE(LogText().find("\nSaveEtapFail: " + shown + " is not " + row.notA + " (" + row.why + ")"),
+              std::string::npos)
+        << LogText();
+    EXPECT_EQ(FilesOfTheTest(), files) << shown;
+    std::filesystem::remove(Name(row.from));
+  }
+  // A link to another stage's base file names that stage, its location file beside it however
+  // the link spells it.
+  std::filesystem::create_symlink(Name("y.etp"), Name("s11x.etp"));
+  std::filesystem::create_symlink("./" + Name("y.etp01"), Name("s11x.etp01"));
+  EXPECT_EQ(Etap_Save(Name("s11x.etp")), 1);
+  EXPECT_TRUE(std::filesystem::exists(Name("y.etp_bak")));
+  EXPECT_TRUE(std::filesystem::exists(Name("y.etp01_bak")));
+  EXPECT_TRUE(std::filesystem::is_symlink(Name("s11x.etp01")));
   EXPECT_EQ(Etap_Save(Name("mine.etp")), 1);
 }
 
