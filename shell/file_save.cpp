@@ -48,6 +48,7 @@ constexpr int kOldFileFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 // it (ext2, ext3 with small inodes), and where a kernel filter refuses statx no look carries it.
 struct FileLook {
   mode_t type = 0;  // S_IFREG, S_IFLNK ...
+  mode_t mode = 0;  // the permission bits (07777)
   dev_t dev = 0;
   ino_t ino = 0;
   nlink_t links = 0;
@@ -379,6 +380,7 @@ bool Look(const std::string& path, int fd, FileLook* l) {
   if (r == 0) {
     const bool born = sx.stx_mask & STATX_BTIME;
     *l = {(mode_t)(sx.stx_mode & S_IFMT),
+          (mode_t)(sx.stx_mode & 07777),
           makedev(sx.stx_dev_major, sx.stx_dev_minor),
           (ino_t)sx.stx_ino,
           (nlink_t)sx.stx_nlink,
@@ -393,7 +395,8 @@ bool Look(const std::string& path, int fd, FileLook* l) {
   struct stat st;
   if ((path.empty() ? fstat(fd, &st) : fstatat(AT_FDCWD, path.c_str(), &st, AT_SYMLINK_NOFOLLOW)) != 0)
     return false;
-  *l = {st.st_mode & S_IFMT, st.st_dev, st.st_ino, st.st_nlink, st.st_uid, st.st_gid};
+  *l = {st.st_mode & S_IFMT, st.st_mode & 07777, st.st_dev, st.st_ino,
+        st.st_nlink,         st.st_uid,          st.st_gid};
   return true;
 }
 
@@ -529,10 +532,11 @@ SaveSlot* SlotOfGameName(const std::string& name, bool take, std::string* target
 }
 
 // ------------------------------------------------------------------------------------------------
-// What a save keeps
+// What a save keeps, and what its failure says
 // The rules of file_save.h's "Backups", for the streams and the commit alike: the backup that stood
 // before a save waits hidden while the save runs, and is given up once it has succeeded or comes
-// back should it fail; what became of a file whose write failed is said in one set of words.
+// back should it fail. What became of a file whose write failed, and why a file was not made, are
+// each said in one set of words.
 
 // The next name for a superseded backup to wait under (DropNameOf).
 std::string DropName(const std::string& bak) { return DropNameOf(bak, ++gSave.dropCount); }
@@ -612,10 +616,10 @@ std::string NotMadeWhy(const std::string& file, int err, bool scratch) {
 }
 
 // ------------------------------------------------------------------------------------------------
-// Writing in place
-// A new file takes the old one's place by a rename where that leaves the file as the user had it
-// (its mode, owner, group and access list passed on, its only name); else the new content is written
-// into the file itself, its old content kept first and put back should the write fail.
+// Who a file is shared with
+// A file the saves make to stand for one that exists (its scratch file, a copy, a reused spare) is
+// shared as that file is: its mode, owner, group and access list. Where it cannot be, the new
+// content goes into the file itself (GoesInPlace), so a save never changes who may use a file.
 
 // CAP_FOWNER is in this process's effective set: it may rename and remove any user's file in a
 // sticky folder (root, unless whoever started it kept that capability back).
@@ -696,6 +700,17 @@ void TakeModeOf(int fd, const std::string& path, const struct stat& st) {
     LogInfo("\nfile: the mode of %s not kept (%s)", path.c_str(), std::strerror(errno));
 }
 
+// The file of ours at minePath, as the look mine saw it, is shared as the plain file at path (st,
+// as PlainFileAt saw it) is: the same owner, group and access list and, with withMode, the same
+// mode. False where an access list does not read.
+bool SharedAs(const FileLook& mine, const std::string& minePath, const std::string& path,
+              const struct stat& st, bool withMode) {
+  std::string acl, mineAcl;
+  return mine.uid == st.st_uid && mine.gid == st.st_gid &&
+         (!withMode || mine.mode == (st.st_mode & 07777)) && AccessAclOf(path, true, &acl) &&
+         AccessAclOf(minePath, false, &mineAcl) && acl == mineAcl;
+}
+
 // The one decision of every save between a rename and a write in place: the scratch file made
 // for the plain file at path (its mode, owner, group and access list as TakeModeOf left them),
 // moved over that file, would take it from its owner (the scratch file could not be given its owner
@@ -706,11 +721,8 @@ void TakeModeOf(int fd, const std::string& path, const struct stat& st) {
 bool GoesInPlace(const std::string& path, const FileMade& scratch) {
   FileLook mine;
   struct stat st;
-  if (!LookAt(scratch.path, &mine) || !SameFile(mine, scratch)) return false;
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  if (st.st_nlink > 1 || st.st_uid != mine.uid || st.st_gid != mine.gid) return true;
-  std::string acl, mineAcl;
-  return !AccessAclOf(path, true, &acl) || !AccessAclOf(scratch.path, false, &mineAcl) || acl != mineAcl;
+  if (!LookAt(scratch.path, &mine) || !SameFile(mine, scratch) || !PlainFileAt(path, &st)) return false;
+  return st.st_nlink > 1 || !SharedAs(mine, scratch.path, path, st, false);
 }
 
 // A new scratch file beside base (ScratchCreate) that takes the mode, owner, group and access list of
@@ -724,6 +736,10 @@ int ScratchLike(const std::string& base, const std::string& like, FileMade* m) {
   if (fd >= 0 && stands) TakeModeOf(fd, like, st);
   return fd;
 }
+
+// ------------------------------------------------------------------------------------------------
+// Bytes
+// Whole contents read and written through descriptors, and a stream on a descriptor.
 
 // bytes written at the start of the file open on fd, whole: false (errno) when a write fails.
 bool WriteFd(int fd, const void* bytes, size_t size) {
@@ -772,6 +788,11 @@ FILE* StreamOf(int fd, const char* how) {
   return f;
 }
 
+// ------------------------------------------------------------------------------------------------
+// Copies
+// The old content of a file kept beside it before the file is written in place or replaced: a
+// backup, or a scratch copy that goes once the write has succeeded.
+
 // bytes in a new scratch file beside base, with the mode of the file at like, synced and closed:
 // a backup, or the copy that a file written in place keeps of its old content. False (errno;
 // nothing left behind) when any step failed.
@@ -799,6 +820,12 @@ bool KeepCopyAs(const std::string& bak, const std::string& path, const std::stri
   errno = err;
   return false;
 }
+
+// ------------------------------------------------------------------------------------------------
+// Writing in place
+// Where a rename would change who may use the file or split its hard links (GoesInPlace), the new
+// content is written into the file itself, its old content kept first (Copies) and put back should
+// the write fail.
 
 // The plain file at path opened to be written in place, with its old content: the descriptor, or
 // -1 (errno) when it does not open for reading and writing, is no longer a plain file or does not
@@ -871,21 +898,11 @@ bool PutBack(const BakStream& k, int fd) {
 // backup this run made, once a later save supersedes it, is not deleted: it becomes the spare, the
 // next save's scratch file, written over in place, and is removed when the program ends.
 
-// The spare (open on fd, at sparePath) is open to nobody the plain file at path is not: it was the
-// backup, with the mode, owner, group and access list the file had then, and whoever opened it as
-// that would read what a save now writes into it.
-bool SharedAsTheFile(int fd, const std::string& sparePath, const std::string& path) {
-  struct stat spare, st;
-  std::string acl, spareAcl;
-  return fstat(fd, &spare) == 0 && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-         (spare.st_mode & 07777) == (st.st_mode & 07777) && spare.st_uid == st.st_uid &&
-         spare.st_gid == st.st_gid && AccessAclOf(path, true, &acl) &&
-         AccessAclOf(sparePath, false, &spareAcl) && acl == spareAcl;
-}
-
 // The spare file opened to be written over for the file at path: only when it is still the file we
-// left, under no other name (a second name would be a user's link to it), and shared as the file is
-// (SharedAsTheFile). Used up either way: a spare of ours that is not shared so is removed.
+// left, under no other name (a second name would be a user's link to it), and shared as the file is,
+// its mode too (SharedAs): it was the backup, shared as the file was then, and whoever opened it so
+// would read what a save now writes into it. Used up either way: a spare of ours that is not shared
+// so is removed.
 int ReopenSpare(SaveSlot* s, const std::string& path) {
   FileMade m = s->spare;
   s->spare = FileMade{};
@@ -893,7 +910,8 @@ int ReopenSpare(SaveSlot* s, const std::string& path) {
   int fd = Files.OpenFd(m.path.c_str(), O_WRONLY | kOldFileFlags, 0);
   FileLook l;
   if (fd >= 0 && LookAtFd(fd, &l) && S_ISREG(l.type) && SameFile(l, m) && l.links == 1) {
-    if (SharedAsTheFile(fd, m.path, path)) {
+    struct stat st;
+    if (PlainFileAt(path, &st) && SharedAs(l, m.path, path, st, true)) {
       s->scratch = m;
       return fd;
     }
