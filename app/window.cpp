@@ -20,6 +20,7 @@
 #include "shell/files.h"
 #include "shell/key_commands.h"
 #include "shell/log.h"
+#include "shell/text.h"
 
 namespace {
 
@@ -32,20 +33,19 @@ void ErrorBox(const char* text) {
 }
 
 // A start without its files was most often made from another folder than the game's, where the
-// log cannot be written either: the terminal says where the game looked and what it missed there.
-void SayStartFolder() {
+// log cannot be written either: says where the game looked and what it missed there, in the
+// folder's own letters (UTF-8), for the terminal and the box alike.
+std::string StartFolderWhy() {
   const std::string needed[] = {FileNames.gsDirRes + "/" + kFontList, FileNames.gsFilePixStart,
                                 KeyCmds.gsFileSig};
   std::string missing;
   for (const std::string& f : needed)
-    if (!FileIsRegular(f)) missing += (missing.empty() ? "" : ", ") + f;
+    if (!FileIsRegular(f)) missing += (missing.empty() ? "" : ", ") + FsPath(f);
   const char* folder = Dlg.StartDir[0] ? Dlg.StartDir : "the current folder";
   if (missing.empty())
-    fprintf(stderr, "tolv: not started in %s (see its %s)\n", folder, Logger.gsFileLog.c_str());
-  else
-    fprintf(stderr,
-            "tolv: not started in %s, which lacks %s (the game runs in the folder of its uni_files)\n",
-            folder, missing.c_str());
+    return StrFmt("not started in %s (see its %s)", folder, FsPath(Logger.gsFileLog).c_str());
+  return StrFmt("not started in %s, which lacks %s (the game runs in the folder of its uni_files)",
+                folder, missing.c_str());
 }
 
 const char* CreateFailText(PlatCreateResult r) {
@@ -103,8 +103,12 @@ int CreateGlWindow(int width, int height) {
   Win.WinHwnd = Win.WinDC = Win.WinGLRC = 1;
   Win.WinPos[0] = Win.WinPos[1] = 0;
   if (!InitGL()) {
-    SayStartFolder();
-    ErrorBox("not InitGL");
+    const std::string why = StartFolderWhy();
+    fprintf(stderr, "tolv: %s\n", why.c_str());
+    // The box's first line names the failure; the line under it says why, in the game's letters.
+    std::string shown(why.size() + 1, '\0');
+    shown.resize((size_t)Plat_Utf8To1251(why.c_str(), shown.data(), (int)shown.size()));
+    ErrorBox(("not InitGL\n" + shown).c_str());
     KillGlWindow();
     return 0;
   }

@@ -110,7 +110,7 @@ void TextWin_CopyToClip(GuiWin* w);
 // A developer callback: consumes the click and logs the clipboard's text.
 void Clip_LogText(GuiWin* w);
 
-// Files: each box keeps the name of its file.
+// Files: each box keeps the name of its file, where its open and save dialogs start.
 void TextWin_OpenFile(GuiWin* w);
 void TextWin_SaveFile(GuiWin* w);
 void TextBox_FileNameToDlg();

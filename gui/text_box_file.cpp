@@ -51,20 +51,37 @@ const char* TextBox_FileStatus(int number) {
   return number >= 1 && number <= 2 ? gBoxFile.status[number] : "";
 }
 
+namespace {
+
+// The file name of the focused box 1 or 2, the one its file line shows; null for any other box.
+char* FocusedBoxName() {
+  const GuiWin* box = TextBoxes.TextBoxFocused;
+  if (!box) return nullptr;
+  return box->number == 1 ? TextBoxes.TextBox1Name : box->number == 2 ? TextBoxes.TextBox2Name : nullptr;
+}
+
+// One 256-byte name into another, whose last byte stays the end.
+void CopyName(char* to, const char* from) {
+  std::memset(to, 0, 256);
+  std::memcpy(to, from, strnlen(from, 255));
+}
+
+// TextBox_FileNameToDlg's twin: the box's dialogs start at the box's own file, so that a save
+// never proposes a file another box opened.
+void BoxNameToDlg() {
+  if (const char* name = FocusedBoxName()) CopyName(DlgPathBuf, name);
+}
+
+}  // namespace
+
 void TextBox_FileNameToDlg() {
-  GuiWin* box = TextBoxes.TextBoxFocused;
-  if (!box) return;
-  char* name = box->number == 1   ? TextBoxes.TextBox1Name
-               : box->number == 2 ? TextBoxes.TextBox2Name
-                                  : nullptr;
-  if (!name) return;
-  std::memset(name, 0, 256);
-  std::memcpy(name, DlgPathBuf, strnlen(DlgPathBuf, 255));  // the last byte stays the end
+  if (char* name = FocusedBoxName()) CopyName(name, DlgPathBuf);
 }
 
 void TextWin_SaveFile(GuiWin* w) {
   GuiWin* box = TextBoxes.TextBoxFocused;
   if (!w || !box || !GuiList_HasData(box)) return;
+  BoxNameToDlg();
   if (!Dlg_SaveFile()) return;
   errno = 0;
   if (!GuiList_SaveTxt(GuiList_Of(box), DlgPathBuf)) return ReportFailure(box, 1, errno);
@@ -74,7 +91,9 @@ void TextWin_SaveFile(GuiWin* w) {
 
 void TextWin_OpenFile(GuiWin* w) {
   GuiWin* box = TextBoxes.TextBoxFocused;
-  if (!w || !box || !Dlg_OpenFile()) return;
+  if (!w || !box) return;
+  BoxNameToDlg();
+  if (!Dlg_OpenFile()) return;
   // A file that cannot be read changes nothing: the rows, the name and the flags stay.
   errno = 0;
   GuiListHolder* h = LoadInto(box->listHolder);

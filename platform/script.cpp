@@ -249,8 +249,8 @@ static const char* ParseCommand(Script* s, const std::string& line, const std::v
     return nullptr;
   }
   if (cmd == "file") {
-    std::string arg = RestOf(line, cmd);
-    while (!arg.empty() && (arg.back() == ' ' || arg.back() == '\t')) arg.pop_back();
+    // Blanks at the end are the name's own (the line's CR is gone already).
+    const std::string arg = RestOf(line, cmd);
     if (arg.empty()) return "file takes a path or cancel";
     if (arg == "cancel") s->fileAnswers.push_back(ScriptFileAnswer{false, std::string()});
     else s->fileAnswers.push_back(ScriptFileAnswer{true, arg});  // named by the dialog's answer

@@ -78,19 +78,19 @@ TEST_F(AppRun, AFolderInPlaceOfARequiredFileFailsTheStartLikeAMissingOne) {
 }
 
 // Started from another folder than the game's, the start fails as the box says, and the terminal
-// (the log cannot be written there) says which folder it was and which of the game's files it lacks.
+// (the log cannot be written there) and the box under its first line say which folder it was and
+// which of the game's files it lacks.
 TEST_F(AppRun, StartedInAnotherFolderItSaysWhereAndWhatIsMissing) {
   for (const char* name : {"uni_files", "Maps", "_about_.txt"}) fs::remove_all(dir / name);
   const int rc = Run("answer no\nanswer ok\nwait 3\nclose\n");
   EXPECT_NE(rc, kHung);
   EXPECT_NE(rc, 0);
   const std::string out = ReadAll(dir / "run.out");
-  EXPECT_NE(out.find("tolv: not started in " + fs::canonical(dir).string() +
-                     ", which lacks uni_files/res/_tfonts.txt, uni_files/res/pix_start.txt, "
-                     "uni_files/res/sig.txt ("),
-            std::string::npos)
-      << out;
-  EXPECT_NE(out.find("box [Error] not InitGL"), std::string::npos) << out;
+  const std::string why = "not started in " + fs::canonical(dir).string() +
+                          ", which lacks uni_files/res/_tfonts.txt, uni_files/res/pix_start.txt, "
+                          "uni_files/res/sig.txt (";
+  EXPECT_NE(out.find("tolv: " + why), std::string::npos) << out;
+  EXPECT_NE(out.find("box [Error] not InitGL\n" + why), std::string::npos) << out;
 }
 
 TEST_F(AppRun, FoldersInPlaceOfOptionalFilesStartLikeMissingOnes) {

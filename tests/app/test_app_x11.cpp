@@ -332,10 +332,12 @@ TEST_F(AppX11, AWholePlaySessionByKeyboardAndMouseWithAFileDialogAndTheClipboard
   ASSERT_EQ(a.height, 600);
 
   // The start screen: two letters at the end of the upper box's first row, the row copied to the
-  // clipboard, then saved through the file dialog: into the folder it shows, under a typed name.
+  // clipboard, then saved through the file dialog: in the folder of the box's own file, which it
+  // proposes, under a name typed over the whole proposal.
   EXPECT_EQ(TypeAtRowEndAndCopy(w, XK_o, XK_k, "tolvok"), "tolvok") << Output();
-  std::thread dialog(AnswerDialogOn, xvfb.display, "Save",
-                     std::vector<DialogStep>{{0, 0, "row.txt"}, {0, XK_Return, ""}}, nullptr);
+  std::thread dialog(
+      AnswerDialogOn, xvfb.display, "Save",
+      std::vector<DialogStep>{{XK_Control_L, XK_a, ""}, {0, 0, "row.txt"}, {0, XK_Return, ""}}, nullptr);
   Click(w, kTextSave, 1);
   dialog.join();
   EXPECT_TRUE(WaitUntil([&] { return ReadAll(dir / "row.txt").size() >= 6; })) << Output();
@@ -443,8 +445,9 @@ TEST_F(AppX11, TapsShorterThanAFrameCountAndAWindowDestroyedByAnotherClientEndsT
   TapKey(t, XK_x);
   ASSERT_TRUE(Frames(kHoldFrames)) << Output();
   tapChord(XK_Control_L, XK_v);
-  std::thread dialog(AnswerDialogOn, xvfb.display, "Save",
-                     std::vector<DialogStep>{{0, 0, "row.txt"}, {0, XK_Return, ""}}, nullptr);
+  std::thread dialog(
+      AnswerDialogOn, xvfb.display, "Save",
+      std::vector<DialogStep>{{XK_Control_L, XK_a, ""}, {0, 0, "row.txt"}, {0, XK_Return, ""}}, nullptr);
   tap(kTextSave, 1);
   dialog.join();
   const std::string about = ReadAll(dir / "_about_.txt");

@@ -17,7 +17,10 @@
 #include "app/window.h"
 #include "figures/mode_words.h"
 #include "gm/org_base.h"
+#include "gui/gui.h"
+#include "gui/gui_list.h"
 #include "gui/text_box.h"
+#include "platform/internal.h"
 #include "platform/platform.h"
 #include "shell/clock.h"
 #include "shell/dialogs.h"
@@ -26,6 +29,7 @@
 #include "shell/log.h"
 #include "shell/window_state.h"
 #include "test_files.h"
+#include "ui/screens.h"
 
 namespace {
 
@@ -236,10 +240,19 @@ TEST_F(Headless, ColourDialogClampsTheChannelsAndKeepsCustomColours) {
   EXPECT_FLOAT_EQ(b, 0.0f);
 }
 
+// The dialogs share the path; the start screen's text boxes start theirs at their own files.
 TEST_F(Headless, FileDialogsShareThePathAndRestoreTheStartDirectory) {
+  const std::string back = std::filesystem::current_path().string();
+  ASSERT_EQ(chdir(TestScratchDir("game_").c_str()), 0);  // the game's folder, with the boxes' files
   const std::string chosen = "chosen_file.txt";
   WriteAll(chosen, "x");
-  StartWith("file " + (std::filesystem::current_path() / chosen).string() + "\nfile cancel\nwait 1\n");
+  WriteAll("lower.txt", "lower\n");
+  WriteAll("_about_.txt", "about\n");
+  std::filesystem::create_directories("uni_files/res");
+  WriteAll("uni_files/res/_scr.txt", "notes\n");
+  StartWith("file " + (std::filesystem::current_path() / chosen).string() + "\nfile cancel\nfile " +
+            (std::filesystem::current_path() / "lower.txt").string() +
+            "\nfile cancel\nfile cancel\nfile cancel\nwait 1\n");
   std::string start = std::filesystem::current_path().string();
   DirStack_Reset(&Files.Dirs);  // as start-up: the start directory is the stack's base
   std::memset(Dlg.StartDir, 0, sizeof(Dlg.StartDir));
@@ -255,6 +268,42 @@ TEST_F(Headless, FileDialogsShareThePathAndRestoreTheStartDirectory) {
   EXPECT_EQ(Dlg_SaveFile(), 0);
   EXPECT_EQ(std::string(Dlg.DlgFilePath), chosen);  // a cancel keeps the last path
   EXPECT_EQ(std::filesystem::current_path().string(), start);
+
+  // The start screen as the game builds it, clicked at its points at 800 x 600 (top-left origin):
+  // the lower box, focused at the start, opens a file; the upper box's open, the lower box's save
+  // and the upper box's save, each cancelled, proposed the box's own file, which a cancel keeps.
+  const int winW = Win.WinWidth, winH = Win.WinHeight;
+  Win.WinWidth = 800, Win.WinHeight = 600;
+  Gui_InitRoot(800, 600);
+  Gui_Build();
+  Keys_Clear();
+  auto clickAt = [](int x, int y) {
+    gPlat.winX = gPlat.winY = 0;
+    gPlat.cursorX = x, gPlat.cursorY = y;
+    Gui_MouseAll(kClickLeft);
+  };
+  const int kOpen[] = {750, 40}, kSave[] = {750, 61}, kUpper[] = {300, 100}, kLower[] = {300, 400};
+  clickAt(kOpen[0], kOpen[1]);
+  EXPECT_EQ(std::string(TextBoxes.TextBox1Name), "lower.txt");
+  const struct {
+    const int *box, *button;
+    const char* proposed;
+  } kSteps[] = {{kUpper, kOpen, "uni_files/res/_scr.txt"},
+                {kLower, kSave, "lower.txt"},
+                {kUpper, kSave, "uni_files/res/_scr.txt"}};
+  for (const auto& step : kSteps) {
+    clickAt(step.box[0], step.box[1]);
+    clickAt(step.button[0], step.button[1]);
+    EXPECT_EQ(std::string(Dlg.DlgFilePath), step.proposed);
+  }
+  EXPECT_EQ(std::string(TextBoxes.TextBox2Name), "uni_files/res/_scr.txt");
+  EXPECT_EQ(GuiList_RowText(Screens.TextBox2, 0), "notes");
+  EXPECT_EQ(GuiList_RowText(Screens.TextBox1, 0), "lower");
+  EXPECT_EQ(ReadAll("lower.txt"), "lower\n");
+  TextBoxes.TextBoxFocused = nullptr;
+  Gui_DestroyTree();
+  Win.WinWidth = winW, Win.WinHeight = winH;
+  ASSERT_EQ(chdir(back.c_str()), 0);
 }
 
 TEST_F(Headless, ClipboardTestCallbackLogsTheTextAndConsumesTheClick) {

@@ -180,6 +180,7 @@ TEST(ScriptParse, EachLineGivesItsValuesOrItsReason) {
       {"answer NO", "answer " + std::to_string(IDNO)},
       {"answer ok", "answer " + std::to_string(IDOK)},
       {"file dir/my file.txt", "file dir/my file.txt"},
+      {"file my file.txt \t\r", "file my file.txt \t"},  // the CR is the line's end
       {"file cancel", "file cancel"},
       {"color 1 2 3", "color 197121"},  // 0x030201
       {"color cancel", "color -1"},
