@@ -3,8 +3,12 @@
 // writes carries its test's name (or lies in its test's folder).
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +49,18 @@ bool WriteBytes(const std::filesystem::path& p, const Bytes& b, size_t n = SIZE_
   static_assert(sizeof(*std::data(b)) == 1, "a block of bytes");
   if (n > std::size(b)) n = std::size(b);
   return WriteAll(p, std::string_view(reinterpret_cast<const char*>(std::data(b)), n));
+}
+
+// Sets flag (FS_IMMUTABLE_FL, FS_APPEND_FL) of the file or folder at p, or clears both, as chattr does:
+// false where the file system or this process cannot.
+inline bool SetFlag(const std::filesystem::path& p, int flag) {
+  const int fd = open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  int flags = 0;
+  bool ok = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = flag ? flags | flag : flags & ~(FS_IMMUTABLE_FL | FS_APPEND_FL);
+  ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  if (fd >= 0) close(fd);
+  return ok;
 }
 
 // How often the piece stands in the text (overlaps counted).

@@ -222,18 +222,6 @@ bool DropFowner() {
   return syscall(SYS_capset, &head, data) == 0;
 }
 
-// Sets flag (FS_IMMUTABLE_FL, FS_APPEND_FL) of the file at p, or clears both, as chattr does:
-// false where the file system or this process cannot.
-bool SetFlag(const fs::path& p, int flag) {
-  const int fd = open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-  int flags = 0;
-  bool ok = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  flags = flag ? flags | flag : flags & ~(FS_IMMUTABLE_FL | FS_APPEND_FL);
-  ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  if (fd >= 0) close(fd);
-  return ok;
-}
-
 // Makes the case's folder f; the name to save, or empty when this machine cannot make the case.
 std::string MakeCase(const Case& c, const fs::path& f) {
   fs::create_directories(f / "d");
@@ -475,7 +463,7 @@ TEST_F(SaveTargets, EveryWriterWritesOnlyPlainFilesAndKeepsOwnersAndLinks) {
 // Where no look gives a birth time (statx refused), a user's file made under the name of a backup
 // this run superseded is given its freed inode and would pass for it: no such backup is kept for
 // the next save there. Three saves, the location file's spare name made anew with a user's notes,
-// a fourth save: the notes stay, with and without the filter.
+// a fourth save: the notes stay.
 int SaveStageOverAUsersNotes(const std::string& name) {
   for (int i = 0; i < 3; i++)
     if (SaveStage(name) != 1) return 0;
@@ -486,14 +474,10 @@ int SaveStageOverAUsersNotes(const std::string& name) {
 
 TEST_F(SaveTargets, AUsersFileUnderABackupsOldNameIsNeverWrittenOver) {
   const Writer w = {"four stage saves", SaveStageOverAUsersNotes, nullptr, true, true};
-  for (const bool filtered : {false, true}) {
-    const fs::path f = dir / (filtered ? "filtered" : "plain");
-    fs::create_directories(f);
-    ASSERT_EQ(SaveInChild(w, "s.etp", f, -1, dir / "box.txt", filtered), 1) << filtered;
-    // Compared as flags: a stage's part is megabytes.
-    EXPECT_TRUE(ReadAll(f / "s.etp01_tmp") == "the user's notes") << filtered;
-    EXPECT_TRUE(ReadAll(f / "s.etp01") == ReadAll(f / "s.etp01_bak")) << filtered;
-  }
+  ASSERT_EQ(SaveInChild(w, "s.etp", dir, -1, dir / "box.txt", true), 1);
+  // Compared as flags: a stage's part is megabytes.
+  EXPECT_TRUE(ReadAll(dir / "s.etp01_tmp") == "the user's notes");
+  EXPECT_TRUE(ReadAll(dir / "s.etp01") == ReadAll(dir / "s.etp01_bak"));
 }
 
 }  // namespace

@@ -268,8 +268,8 @@ TEST_F(StageFiles, NothingIsSavedWithoutACurrentLocationOrUnderAnotherNameThanAS
   std::filesystem::create_symlink(Name("y.etp"), Name("s11x.etp"));
   std::filesystem::create_symlink("./" + Name("y.etp01"), Name("s11x.etp01"));
   EXPECT_EQ(Etap_Save(Name("s11x.etp")), 1);
-  EXPECT_TRUE(std::filesystem::exists(Name("y.etp_bak")));
-  EXPECT_TRUE(std::filesystem::exists(Name("y.etp01_bak")));
+  EXPECT_TRUE(std::filesystem::exists(Name("y.etp_bak")) &&
+              std::filesystem::exists(Name("y.etp01_bak")));
   EXPECT_TRUE(std::filesystem::is_symlink(Name("s11x.etp01")));
   EXPECT_EQ(Etap_Save(Name("mine.etp")), 1);
 }

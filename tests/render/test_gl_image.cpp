@@ -1,8 +1,5 @@
 // Images through textures to the screen and into a screenshot, pixel for pixel.
 #include <GL/gl.h>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <sys/stat.h>
@@ -129,23 +126,17 @@ TEST_F(GlTest, ScreenshotGoesToScreens1UnderTheStartDirectory) {
   std::filesystem::create_directories(top + deep);
   ASSERT_EQ(ScreenShot_Take("9_m12_2026", &counter), 1);
   EXPECT_EQ(counter, 2);
-  // A screens1 that takes no new file is named as the folder that refused it. Its mode refuses
-  // another user; root, the folder's immutable flag.
+  // A screens1 that takes no new file (its mode refuses another user; root, its immutable flag) is
+  // named as the folder that refused it.
   const std::string shots = moved + deep + "/screens1";
-  const int fd = open(shots.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  int flags = 0;
-  const bool immutable = geteuid() == 0 && fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
-                         (flags |= FS_IMMUTABLE_FL, ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
   chmod(shots.c_str(), 0555);
-  if (immutable || geteuid() != 0) {
+  if (geteuid() != 0 || SetFlag(shots, FS_IMMUTABLE_FL)) {
     EXPECT_EQ(ScreenShot_Take("9_m12_2026", &counter), 0);
     const FileSaveFail& fail = FileSave_Failure();
     EXPECT_EQ(fail.name.rfind("screens1/tolv_9_m12_2026_", 0), 0u) << fail.name;
     EXPECT_EQ(fail.why.rfind("no new file can be made in screens1: ", 0), 0u) << fail.why;
   }
-  flags &= ~FS_IMMUTABLE_FL;
-  if (immutable) ioctl(fd, FS_IOC_SETFLAGS, &flags);
-  if (fd >= 0) close(fd);
+  SetFlag(shots, 0);
   chmod(shots.c_str(), 0755);
   ASSERT_EQ(chdir(here), 0);
 
