@@ -45,14 +45,6 @@ GuiListHolder* LoadInto(GuiListHolder* holder) {
   return GuiList_LoadTxt2(holder->rows, DlgPathBuf, 0) ? holder : nullptr;
 }
 
-}  // namespace
-
-const char* TextBox_FileStatus(int number) {
-  return number >= 1 && number <= 2 ? gBoxFile.status[number] : "";
-}
-
-namespace {
-
 // The file name of the focused box 1 or 2, the one its file line shows; null for any other box.
 char* FocusedBoxName() {
   const GuiWin* box = TextBoxes.TextBoxFocused;
@@ -60,10 +52,14 @@ char* FocusedBoxName() {
   return box->number == 1 ? TextBoxes.TextBox1Name : box->number == 2 ? TextBoxes.TextBox2Name : nullptr;
 }
 
-// One 256-byte name into another, whose last byte stays the end.
+// A box's name and the dialogs' path are buffers of one size.
+constexpr size_t kNameSize = sizeof Dlg.DlgFilePath;
+static_assert(sizeof TextBoxes.TextBox1Name == kNameSize && sizeof TextBoxes.TextBox2Name == kNameSize);
+
+// One name into another, whose last byte stays the end.
 void CopyName(char* to, const char* from) {
-  std::memset(to, 0, 256);
-  std::memcpy(to, from, strnlen(from, 255));
+  std::memset(to, 0, kNameSize);
+  std::memcpy(to, from, strnlen(from, kNameSize - 1));
 }
 
 // TextBox_FileNameToDlg's twin: the box's dialogs start at the box's own file, so that a save
@@ -73,6 +69,10 @@ void BoxNameToDlg() {
 }
 
 }  // namespace
+
+const char* TextBox_FileStatus(int number) {
+  return number >= 1 && number <= 2 ? gBoxFile.status[number] : "";
+}
 
 void TextBox_FileNameToDlg() {
   if (char* name = FocusedBoxName()) CopyName(name, DlgPathBuf);
