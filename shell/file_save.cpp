@@ -1,6 +1,7 @@
 // Saves over POSIX (the rules are in file_save.h): a backup is made before any old file is given
 // up, a step that fails puts back what the save had changed, and only the files this run made are
-// written over, moved or removed.
+// written over, moved or removed. The two-step save is in file_save_commit.cpp; what it uses from
+// here, file_save_internal.h declares.
 #include "shell/file_save.h"
 
 #include <fcntl.h>
@@ -22,10 +23,11 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "shell/file_save_internal.h"
 #include "shell/files.h"
 #include "shell/log.h"
 
-namespace {
+namespace file_save {
 
 // ------------------------------------------------------------------------------------------------
 // The saves' state
@@ -38,47 +40,6 @@ constexpr unsigned kNewFileMode = 0666;  // less the umask, as fopen makes files
 // writes into it.
 constexpr unsigned kPrivateFileMode = 0600;
 constexpr int kNewFileFlags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-// A file that stands already, opened with one of the access modes: neither made nor cut, never
-// through a link, and a pipe swapped in is not waited for.
-constexpr int kOldFileFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-
-// Which file a name or a descriptor holds, as a look at it tells. The inode number that a removal
-// frees is soon given to a new file (another test's, a user's file made under a backup's name), so
-// the file's birth time tells the two apart where the look gives one: not every file system keeps
-// it (ext2, ext3 with small inodes), and where a kernel filter refuses statx no look carries it.
-struct FileLook {
-  mode_t type = 0;  // S_IFREG, S_IFLNK ...
-  mode_t mode = 0;  // the permission bits (07777)
-  dev_t dev = 0;
-  ino_t ino = 0;
-  nlink_t links = 0;
-  uid_t uid = 0;
-  gid_t gid = 0;
-  bool hasBirth = false;  // the birth time below was given
-  long long born = 0;     // seconds and nanoseconds
-  unsigned bornNs = 0;
-};
-
-// A file this run made (or a name it gave a file): its name (absolute, so a later change of the
-// current folder does not lose it) and which file it is.
-struct FileMade {
-  std::string path;  // empty: none
-  FileLook id;       // S_IFREG, or S_IFLNK for a link linked as it stands; links not compared
-};
-
-// What this run made for one saved name (the spare, and why it is kept: the commit's banner below).
-// Each file is known by its identity, so one that is no longer the file we left (a save used it
-// up, something else took the name) is neither written over nor removed.
-struct SaveSlot {
-  std::string name;  // the saved file's absolute name; empty: a free slot
-  // The game's name that began the save under way: its scratch file is dropped by it however the
-  // name's links changed since.
-  std::string game;
-  FileMade scratch;  // the scratch file of the save under way
-  FileMade placed;   // the file the last commit put under name (none when it wrote in place)
-  FileMade bak;      // name + "_bak" while it holds a file this run made
-  FileMade spare;    // a superseded backup of this run, for the next save to write over
-};
 
 // A stream FileOpenBak handed out, until FileCloseBak closes it: the file it writes and, where the
 // old content is kept as the backup, how it is put back should the write fail.
@@ -105,29 +66,26 @@ struct BakStream {
   FileMade older;
 };
 
-// The saves' state: the files each saved name has, the streams open, and what the last failure
-// left to say.
+// The saves' state: the streams open, the names superseded backups wait under, and what the last
+// failure left to say. The two-step save keeps its own (file_save_commit.cpp).
 struct FileSaveState {
-  static constexpr int kSlots = 16;
   // Streams not closed by FileCloseBak are forgotten past this many, the oldest first.
   static constexpr size_t kStreams = 8;
-  SaveSlot slot[kSlots];
-  int cursor = 0;
   std::vector<BakStream> streams;
   FileSaveFail fail;
   unsigned long dropCount = 0;  // the names DropName has handed out
-  ~FileSaveState();  // removes this run's scratch files and spares (below, with the files made)
-} gSave;
+};
+static FileSaveState gSave;
 
 // A failed save: logged, kept for the caller's message, errno left as err. Answers 0.
-int Fail(const std::string& shown, const char* step, int err, const std::string& why = std::string()) {
+int Fail(const std::string& shown, const char* step, int err, const std::string& why) {
   gSave.fail = {shown, why.empty() ? std::strerror(err) : why};
   LogInfo("\nfile: cannot %s %s (%s)", step, shown.c_str(), gSave.fail.why.c_str());
   errno = err;
   return 0;
 }
 
-FILE* NoStream(const std::string& shown, const char* step, int err, const char* why = nullptr) {
+FILE* NoStream(const std::string& shown, const char* step, int err, const char* why) {
   Fail(shown, step, err, why ? why : "");
   return nullptr;
 }
@@ -139,9 +97,9 @@ FILE* NoStream(const std::string& shown, const char* step, int err, const char* 
 // files. A refusal comes before anything is made.
 
 // The reasons of a refusal, as the open gives them.
-const char* const kWhyFolder = "is a folder";
-const char* const kWhyNotPlain = "not a plain file";
-const char* const kWhyOneFile = "two names of one file";
+static const char* const kWhyFolder = "is a folder";
+static const char* const kWhyNotPlain = "not a plain file";
+static const char* const kWhyOneFile = "two names of one file";
 
 // Paths below are the file system's own (converted from the game's names by FsPath).
 
@@ -167,16 +125,14 @@ std::string GameNameOf(const std::string& fsPath) {
 
 // The file a save of name writes, as the game names it: name itself (or shownAs, where its caller
 // shows name otherwise: a file written from another folder), or where its links led.
-std::string ShownFile(const std::string& name, const std::string& target,
-                      const std::string& shownAs = {}) {
+std::string ShownFile(const std::string& name, const std::string& target, const std::string& shownAs) {
   const std::string led = target.empty() || target == FsPath(name) ? std::string() : GameNameOf(target);
   return !led.empty() ? led : shownAs.empty() ? name : shownAs;
 }
 
 // How a message names the file a save of name writes: as the game named it (or shownAs), and where
 // its links led when they led elsewhere.
-std::string ShownTarget(const std::string& name, const std::string& target,
-                        const std::string& shownAs = {}) {
+std::string ShownTarget(const std::string& name, const std::string& target, const std::string& shownAs) {
   const std::string& shown = shownAs.empty() ? name : shownAs;
   const std::string file = ShownFile(name, target, shownAs);
   return file == shown ? shown : shown + " -> " + file;
@@ -184,25 +140,25 @@ std::string ShownTarget(const std::string& name, const std::string& target,
 
 // Why what stat or lstat saw (a file of type, st_mode's S_IFMT bits) is nothing a save may write
 // over: null for a plain file (or a link, which lstat shows where it is given up as a file is).
-const char* NotPlainWhyOf(mode_t type) {
+static const char* NotPlainWhyOf(mode_t type) {
   if (S_ISREG(type) || S_ISLNK(type)) return nullptr;
   return S_ISDIR(type) ? kWhyFolder : kWhyNotPlain;
 }
 
 // ... of what stands at path (its links followed, or with lstat the name itself): null when
 // nothing stands there or a plain file does.
-const char* NotPlainWhy(const std::string& path, bool followLinks) {
+static const char* NotPlainWhy(const std::string& path, bool followLinks) {
   struct stat st;
   if ((followLinks ? stat(path.c_str(), &st) : lstat(path.c_str(), &st)) != 0) return nullptr;
   return NotPlainWhyOf(st.st_mode);
 }
 
-int ErrnoOf(const char* why) { return why == kWhyFolder ? EISDIR : EINVAL; }
+static int ErrnoOf(const char* why) { return why == kWhyFolder ? EISDIR : EINVAL; }
 
 // The plain file at path may only be added to (its append-only flag). Where statx is refused (a
 // kernel filter older than the call), the flags are read as chattr reads them, through a
 // descriptor opened for reading, which no watcher takes for a change.
-bool AppendOnly(const std::string& path) {
+static bool AppendOnly(const std::string& path) {
   struct statx sx;
   if (statx(AT_FDCWD, path.c_str(), 0, STATX_BASIC_STATS, &sx) == 0)
     return sx.stx_attributes_mask & sx.stx_attributes & STATX_ATTR_APPEND;
@@ -229,7 +185,7 @@ bool AppendOnly(const std::string& path) {
 // file: every save would be refused. Such an EPERM is asked again through access(), the older call.
 // It answers for the real ids, the effective ones unless the program runs set-id: there its answer
 // would be another user's, and the save goes on to meet what its own steps meet instead.
-bool MayWrite(const std::string& path, short ask) {
+static bool MayWrite(const std::string& path, short ask) {
   int r = faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS);
   if (r != 0 && errno == EPERM)
     r = getuid() != geteuid() || getgid() != getegid() ? 0 : access(path.c_str(), W_OK);
@@ -250,14 +206,14 @@ std::string Absolute(const std::string& path) {
 }
 
 // The i-th scratch name beside base: base + "_tmp", then + "_tmp1" ...
-std::string ScratchName(const std::string& base, int i) {
+static std::string ScratchName(const std::string& base, int i) {
   return base + "_tmp" + (i ? std::to_string(i) : "");
 }
 
 // Where a superseded backup waits while a commit or a stream's write runs: hidden beside it, named
 // with the process id and a count, so it never meets a file of the game's or of another game's. A
 // run that dies meanwhile leaves it there, the older backup kept.
-std::string DropNameOf(const std::string& bak, unsigned long count) {
+static std::string DropNameOf(const std::string& bak, unsigned long count) {
   const size_t slash = bak.rfind('/');
   const size_t at = slash == std::string::npos ? 0 : slash + 1;
   return bak.substr(0, at) + "." + bak.substr(at) + "~" + std::to_string(getpid()) + "~" +
@@ -269,7 +225,7 @@ std::string DropNameOf(const std::string& bak, unsigned long count) {
 // this run remembers it. Where the current folder's path leaves no room for them (a start folder
 // some 4,000 bytes deep), a scratch file made by its short relative name could later be neither
 // told apart, moved nor removed. False (errno ENAMETOOLONG) when the longest does not fit.
-bool NamesFit(const std::string& path, bool withBackup) {
+static bool NamesFit(const std::string& path, bool withBackup) {
   const std::string longest =
       withBackup ? DropNameOf(path + "_bak", ULONG_MAX) : ScratchName(path, kFileScratchTries - 1);
   if (Absolute(longest).size() < PATH_MAX) return true;
@@ -283,7 +239,7 @@ bool NamesFit(const std::string& path, bool withBackup) {
 // for a save that keeps a backup, when what is not a plain file holds the backup's name. Messages
 // name the file as ShownTarget does.
 bool SaveDestination(const std::string& name, std::string* target, bool withBackup, short ask,
-                     const std::string& shownAs = {}) {
+                     const std::string& shownAs) {
   if (!SaveTarget(name, target))
     return Fail(shownAs.empty() ? name : shownAs, "follow the links of", errno);
   const std::string shown = ShownTarget(name, *target, shownAs);
@@ -298,7 +254,7 @@ bool SaveDestination(const std::string& name, std::string* target, bool withBack
 
 // The folder that path stands in, as the file system names it: "." for a bare name, "/" for a name
 // at the root.
-std::string FolderOf(const std::string& path) {
+static std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? "." : path.substr(0, slash ? slash : 1);
 }
@@ -314,7 +270,7 @@ struct FileKey {
 };
 
 // The name path in its folder, whatever stands under it.
-FileKey NameKeyOf(const std::string& path) {
+static FileKey NameKeyOf(const std::string& path) {
   FileKey k;
   struct stat st;
   if (stat(FolderOf(path).c_str(), &st) != 0) {
@@ -328,7 +284,7 @@ FileKey NameKeyOf(const std::string& path) {
   return k;
 }
 
-FileKey KeyOf(const std::string& path) {
+static FileKey KeyOf(const std::string& path) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0) return NameKeyOf(path);
   FileKey k;
@@ -372,7 +328,7 @@ bool CheckAll(const std::string* names, int n, std::string* targets, short ask) 
 // (a kernel filter written before the call answers EPERM, which statx itself never gives) or fails
 // for anything but a missing name, the older stat calls look again without it, and their answer
 // stands.
-bool Look(const std::string& path, int fd, FileLook* l) {
+static bool Look(const std::string& path, int fd, FileLook* l) {
   struct statx sx;
   const int r = path.empty() ? statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &sx)
                              : statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW,
@@ -428,16 +384,8 @@ void RemoveMine(FileMade* m) {
   *m = FileMade{};
 }
 
-// The program's end takes this run's scratch files and spares with it.
-FileSaveState::~FileSaveState() {
-  for (SaveSlot& s : slot) {
-    RemoveMine(&s.scratch);
-    RemoveMine(&s.spare);
-  }
-}
-
 // rename that never replaces: 0, or -1 with errno (EEXIST when the name is taken).
-int RenameNoReplace(const std::string& from, const std::string& to) {
+static int RenameNoReplace(const std::string& from, const std::string& to) {
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return -1;
   // A file system without the flag: a second name is made only where none is, then the first goes;
@@ -469,7 +417,7 @@ int MoveMine(FileMade* m, const std::string& to, bool replace) {
 
 // Makes a new scratch file beside base with mode (less the umask), exclusively and never through a
 // link: the open descriptor, or -1 (errno kept; EEXIST when every scratch name was taken).
-int ScratchCreate(const std::string& base, unsigned mode, FileMade* m) {
+static int ScratchCreate(const std::string& base, unsigned mode, FileMade* m) {
   for (int i = 0; i < kFileScratchTries; i++) {
     const std::string p = ScratchName(base, i);
     int fd = Files.OpenFd(p.c_str(), kNewFileFlags, mode);
@@ -502,35 +450,6 @@ int MoveToScratchName(FileMade* m, const std::string& base) {
   return 0;
 }
 
-// The slot of an absolute name; with take, a new one when it has none (when all are in use, the
-// next one without a save under way is given up, its spare file removed).
-SaveSlot* SlotOf(const std::string& name, bool take) {
-  for (SaveSlot& s : gSave.slot)
-    if (s.name == name) return &s;
-  if (!take) return nullptr;
-  for (SaveSlot& s : gSave.slot)
-    if (s.name.empty()) {
-      s.name = name;
-      return &s;
-    }
-  for (int t = 0; t < FileSaveState::kSlots; t++) {
-    SaveSlot& s = gSave.slot[gSave.cursor];
-    gSave.cursor = (gSave.cursor + 1) % FileSaveState::kSlots;
-    if (!s.scratch.path.empty()) continue;
-    RemoveMine(&s.spare);
-    s = SaveSlot{};
-    s.name = name;
-    return &s;
-  }
-  errno = EBUSY;
-  return nullptr;
-}
-
-// The slot of the file a save of the game's name writes; its file system path in target.
-SaveSlot* SlotOfGameName(const std::string& name, bool take, std::string* target) {
-  return SaveTarget(name, target) ? SlotOf(Absolute(*target), take) : nullptr;
-}
-
 // ------------------------------------------------------------------------------------------------
 // What a save keeps, and what its failure says
 // The rules of file_save.h's "Backups", for the streams and the commit alike: the backup that stood
@@ -539,13 +458,13 @@ SaveSlot* SlotOfGameName(const std::string& name, bool take, std::string* target
 // each said in one set of words.
 
 // The next name for a superseded backup to wait under (DropNameOf).
-std::string DropName(const std::string& bak) { return DropNameOf(bak, ++gSave.dropCount); }
+static std::string DropName(const std::string& bak) { return DropNameOf(bak, ++gSave.dropCount); }
 
 // The backup that stands at bak (a file or a link) hidden under a drop name (older) before the old
 // file or its copy takes bak: true when none stood there or it is hidden, and then what stood there
 // in seen, where given. Anything else there is no backup of ours and is left alone: false, with
 // errno and *why saying what it is; so is a name that cannot be looked at (false, errno).
-bool HideOlder(const std::string& bak, FileMade* older, const char** why, FileLook* seen = nullptr) {
+bool HideOlder(const std::string& bak, FileMade* older, const char** why, FileLook* seen) {
   FileLook l;
   if (!LookAt(bak, &l)) return errno == ENOENT || errno == ENOTDIR;
   if ((*why = NotPlainWhyOf(l.type))) {
@@ -585,7 +504,7 @@ std::string AfterFailWords(const std::string& file, bool restored, const std::st
 }
 
 // The reason of a failed write of one file (err), and what became of it.
-std::string FailedWriteWhy(int err, bool restored, const std::string& copy, bool kept) {
+static std::string FailedWriteWhy(int err, bool restored, const std::string& copy, bool kept) {
   return std::string(std::strerror(err)) + ", " + AfterFailWords("", restored, copy, kept);
 }
 
@@ -623,7 +542,7 @@ std::string NotMadeWhy(const std::string& file, int err, bool scratch) {
 
 // CAP_FOWNER is in this process's effective set: it may rename and remove any user's file in a
 // sticky folder (root, unless whoever started it kept that capability back).
-bool HasFowner() {
+static bool HasFowner() {
   __user_cap_header_struct head = {_LINUX_CAPABILITY_VERSION_3, 0};
   __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
   return syscall(SYS_capget, &head, data) == 0 &&
@@ -633,7 +552,7 @@ bool HasFowner() {
 // The folder of path keeps its files for their owners (its sticky bit), and neither owner nor the
 // folder's owner is this process, nor has it CAP_FOWNER: a file of owner's there is not this
 // process's to rename or remove, a scratch file given to owner included.
-bool StickyKeepsFor(const std::string& path, uid_t owner) {
+static bool StickyKeepsFor(const std::string& path, uid_t owner) {
   struct stat folder;
   return stat(FolderOf(path).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) &&
          owner != geteuid() && folder.st_uid != geteuid() && !HasFowner();
@@ -642,12 +561,12 @@ bool StickyKeepsFor(const std::string& path, uid_t owner) {
 // A file's access list (POSIX ACL), the extended attribute the kernel keeps it in. Only this one
 // is passed on: the security.* attributes (a label, file capabilities) are the system's to give, and
 // writing in place wherever they could not be kept would send every save on such a system in place.
-const char* const kAccessAcl = "system.posix_acl_access";
+static const char* const kAccessAcl = "system.posix_acl_access";
 
 // The access list of the file at path (its links followed, or with lstat's view the name itself) in
 // acl, as the kernel gives it: empty where the file has none or its file system keeps no extended
 // attributes. False (errno) when it could not be read.
-bool AccessAclOf(const std::string& path, bool followLinks, std::string* acl) {
+static bool AccessAclOf(const std::string& path, bool followLinks, std::string* acl) {
   const auto get = followLinks ? getxattr : lgetxattr;
   for (int tries = 0; tries < 3; tries++) {  // it may grow between the two calls
     ssize_t n = get(path.c_str(), kAccessAcl, nullptr, 0);
@@ -679,7 +598,7 @@ bool PlainFileAt(const std::string& path, struct stat* st) {
 // not given in a folder whose sticky bit keeps that owner's files from this process: the file given
 // away could be neither moved over the old one nor removed, nor its mode set after. What could not
 // be passed on, GoesInPlace sees.
-void TakeModeOf(int fd, const std::string& path, const struct stat& st) {
+static void TakeModeOf(int fd, const std::string& path, const struct stat& st) {
   struct stat mine;
   const bool otherOwner =
       fstat(fd, &mine) == 0 && (mine.st_uid != st.st_uid || mine.st_gid != st.st_gid);
@@ -742,7 +661,7 @@ int ScratchLike(const std::string& base, const std::string& like, FileMade* m) {
 // Whole contents read and written through descriptors, and a stream on a descriptor.
 
 // bytes written at the start of the file open on fd, whole: false (errno) when a write fails.
-bool WriteFd(int fd, const void* bytes, size_t size) {
+static bool WriteFd(int fd, const void* bytes, size_t size) {
   const char* p = static_cast<const char*>(bytes);
   for (size_t done = 0; done < size;) {
     const ssize_t n = pwrite(fd, p + done, size - done, (off_t)done);
@@ -755,7 +674,7 @@ bool WriteFd(int fd, const void* bytes, size_t size) {
 }
 
 // The whole content of the file open on fd, from its start.
-bool ReadFd(int fd, std::string* out) {
+static bool ReadFd(int fd, std::string* out) {
   out->clear();
   char buf[1 << 16];
   for (;;) {
@@ -796,8 +715,8 @@ FILE* StreamOf(int fd, const char* how) {
 // bytes in a new scratch file beside base, with the mode of the file at like, synced and closed:
 // a backup, or the copy that a file written in place keeps of its old content. False (errno;
 // nothing left behind) when any step failed.
-bool WriteScratch(const std::string& base, const std::string& like, const std::string& bytes,
-                  FileMade* m) {
+static bool WriteScratch(const std::string& base, const std::string& like, const std::string& bytes,
+                         FileMade* m) {
   const int fd = ScratchLike(base, like, m);  // a copy is no more readable than the file it keeps
   if (fd < 0) return false;
   bool ok = WriteFd(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
@@ -851,8 +770,8 @@ bool Rewrite(int fd, const void* bytes, size_t size) {
 
 // The content written into the file at path itself, its old content kept in a scratch copy beside
 // it until the write has succeeded. 1 when written; 0 (logged) when not.
-int WriteWholeInPlace(const std::string& shown, const std::string& path, const void* bytes,
-                      size_t size) {
+static int WriteWholeInPlace(const std::string& shown, const std::string& path, const void* bytes,
+                             size_t size) {
   std::string old;
   const int fd = OpenInPlace(path, &old);
   if (fd < 0) return Fail(shown, "open", errno);
@@ -876,7 +795,7 @@ int WriteWholeInPlace(const std::string& shown, const std::string& path, const v
 // only while the name still holds the new file and the backup the old one. Else its content is
 // written back into the file the stream wrote: on fd, or (fd < 0) on the file opened again, only
 // while its name still holds it.
-bool PutBack(const BakStream& k, int fd) {
+static bool PutBack(const BakStream& k, int fd) {
   if (!k.aside.path.empty())
     return StillMine(k.self) && StillMine(k.aside) &&
            std::rename(k.aside.path.c_str(), k.path.c_str()) == 0;
@@ -890,236 +809,12 @@ bool PutBack(const BakStream& k, int fd) {
 }
 
 // ------------------------------------------------------------------------------------------------
-// The commit's steps, and the spare backups
-// FileSave_Begin writes into a scratch file, and the commit puts it in place with the old file
-// kept as its "_bak": several files together, all of them or none. Why the spare exists: a stage's
-// location file is megabytes of land, and freeing a large file's blocks (and writing a fresh file
-// into new blocks) waits for the disk, while rewriting blocks a file already holds does not. So a
-// backup this run made, once a later save supersedes it, is not deleted: it becomes the spare, the
-// next save's scratch file, written over in place, and is removed when the program ends.
-
-// The spare file opened to be written over for the file at path: only when it is still the file we
-// left, under no other name (a second name would be a user's link to it), and shared as the file is,
-// its mode too (SharedAs): it was the backup, shared as the file was then, and whoever opened it so
-// would read what a save now writes into it. Used up either way: a spare of ours that is not shared
-// so is removed.
-int ReopenSpare(SaveSlot* s, const std::string& path) {
-  FileMade m = s->spare;
-  s->spare = FileMade{};
-  if (m.path.empty()) return -1;
-  int fd = Files.OpenFd(m.path.c_str(), O_WRONLY | kOldFileFlags, 0);
-  FileLook l;
-  if (fd >= 0 && LookAtFd(fd, &l) && S_ISREG(l.type) && SameFile(l, m) && l.links == 1) {
-    struct stat st;
-    if (PlainFileAt(path, &st) && SharedAs(l, m.path, path, st, true)) {
-      s->scratch = m;
-      return fd;
-    }
-    close(fd);
-    RemoveMine(&m);
-    return -1;
-  }
-  if (fd >= 0) close(fd);
-  return -1;
-}
-
-// One file of a commit and how far it went.
-struct CommitStep {
-  SaveSlot* slot = nullptr;
-  std::string game;       // the name as the game gave it
-  std::string name, bak;  // the file its links lead to, and its backup
-  FileMade drop;          // the old backup while it waits (path empty when there was none)
-  bool dropMine = false;  // ... and this run made it
-  FileMade newBak;        // the second name (or copy) of the old file under name
-  bool newBakMine = false;
-  bool hadName = false, moved = false;
-  // Written in place: the file open, its old content, and whether the writing has begun.
-  bool inPlace = false;
-  int fd = -1;
-  std::string old;
-  bool written = false;
-};
-
-// The old content (bytes) of the file under s->name kept as its backup, a copy.
-bool CopyBackup(CommitStep* s, const std::string& bytes) {
-  FileMade m;
-  if (!KeepCopyAs(s->bak, s->name, bytes, false, &m)) return false;
-  s->newBak = m;
-  s->newBakMine = true;
-  return true;
-}
-
-// The old file under s->name gets its second name: a hard link, or a copy where the file system
-// has none. The link is the run's own file only when the old file was.
-bool LinkBackup(CommitStep* s) {
-  FileLook l;
-  if (link(s->name.c_str(), s->bak.c_str()) == 0) {
-    if (!LookAt(s->bak, &l)) return false;
-    Remember(&s->newBak, s->bak, l);
-    s->newBakMine = S_ISREG(l.type) && StillMine(s->slot->placed) && SameFile(l, s->slot->placed);
-    return true;
-  }
-  if (errno == EEXIST) return false;
-  std::string bytes;
-  return ReadPlain(s->name, &bytes) && CopyBackup(s, bytes);
-}
-
-// The new content of the scratch file written into the file itself.
-bool WriteIntoFile(CommitStep* s) {
-  std::string bytes;
-  if (!StillMine(s->slot->scratch)) {
-    errno = ENOENT;
-    return false;
-  }
-  if (!ReadPlain(s->slot->scratch.path, &bytes)) return false;
-  s->written = true;
-  return Rewrite(s->fd, bytes.data(), bytes.size());
-}
-
-// Puts every step back as it was before the commit began, the scratch files removed. What a file
-// written in place became is said in note.
-void CommitUndo(CommitStep* steps, int n, std::string* note) {
-  for (int i = n - 1; i >= 0; i--) {
-    CommitStep& s = steps[i];
-    if (!s.slot) continue;
-    const std::string shown = ShownFile(s.game, s.name);
-    if (s.written && !Rewrite(s.fd, s.old.data(), s.old.size())) {
-      // The copy keeps the old content: it stays as the backup, where nothing replaced it.
-      *note += ", " + AfterFailWords(shown, false, s.bak, StillMine(s.newBak));
-      s.newBak = FileMade{};
-    } else if (s.written) {
-      *note += ", " + AfterFailWords(shown, true, s.bak, true);
-      RemoveMine(&s.newBak);
-    } else if (s.moved) {
-      if (!s.hadName) {
-        RemoveMine(&s.slot->scratch);
-      } else if (StillMine(s.newBak) && std::rename(s.bak.c_str(), s.name.c_str()) == 0) {
-        s.slot->scratch = FileMade{};  // the old file, under its own name again
-      } else {
-        LogInfo("\nfile: %s could not be put back", s.name.c_str());
-        s.slot->placed = s.slot->scratch;  // the new file stays: the name never stands empty
-        s.slot->scratch = FileMade{};
-      }
-    } else {
-      RemoveMine(&s.newBak);  // a second name (or a copy) of the file still under name
-    }
-    OlderDone(&s.drop, s.bak, false);
-    RemoveMine(&s.slot->scratch);
-  }
-}
-
-// What stopped a commit, for its message.
-struct CommitFail {
-  std::string shown;          // what failed, as a message names it
-  const char* step = "";      // ... at which step
-  const char* why = nullptr;  // ... and why, when not for errno's reason
-};
-
-// The commit's files: each name's target, looked at again (the links may have changed, a second
-// name been made, since the scratch files were made; whether the files may be written was asked
-// before), and its slot. On 0 (logged) every scratch file is gone.
-bool CommitPrepare(const std::string* gameNames, int n, CommitStep* steps) {
-  std::string targets[kFileSaveCommitMax];
-  if (!CheckAll(gameNames, n, targets, kFileSaveAsked)) {
-    const int err = errno;
-    for (int j = 0; j < n; j++) FileSave_Drop(gameNames[j]);
-    errno = err;
-    return false;
-  }
-  for (int i = 0; i < n; i++) {
-    CommitStep& s = steps[i];
-    s.game = gameNames[i];
-    s.name = targets[i];
-    s.slot = SlotOf(Absolute(s.name), false);
-    s.bak = s.name + "_bak";
-  }
-  return true;
-}
-
-// Each name has a scratch file of ours to put in place; a file the new content is to go into is
-// opened, its old content read.
-bool CommitOpen(CommitStep* steps, int n, CommitFail* fail) {
-  for (int i = 0; i < n; i++) {
-    CommitStep& s = steps[i];
-    fail->shown = ShownTarget(s.game, s.name);
-    fail->step = "put in place";
-    if (!s.slot || !StillMine(s.slot->scratch)) {
-      errno = ENOENT;
-      return false;
-    }
-    s.hadName = FsPathTaken(s.name);
-    if (s.hadName && GoesInPlace(s.name, s.slot->scratch)) {
-      fail->step = "open";
-      s.inPlace = true;
-      s.fd = OpenInPlace(s.name, &s.old);
-      if (s.fd < 0) return false;
-    }
-  }
-  return true;
-}
-
-// Every old file gets its second name first, so no name ever stands empty: a hard link, or a copy
-// where the new content is to go into the file itself. An older backup waits under a name of its
-// own until the commit has succeeded.
-bool CommitKeepBackups(CommitStep* steps, int n, CommitFail* fail) {
-  for (int i = 0; i < n; i++) {
-    CommitStep& s = steps[i];
-    if (!s.hadName) continue;
-    fail->shown = ShownFile(s.game, s.name) + "_bak";
-    fail->step = "keep a backup as";
-    FileLook seen;
-    if (!HideOlder(s.bak, &s.drop, &fail->why, &seen)) return false;
-    s.dropMine =
-        !s.drop.path.empty() && S_ISREG(seen.type) && SameFile(seen, s.slot->bak) && seen.links == 1;
-    if (!(s.inPlace ? CopyBackup(&s, s.old) : LinkBackup(&s))) return false;
-  }
-  return true;
-}
-
-// The new content takes the names: a scratch file moved over its file, or written into it.
-bool CommitPlace(CommitStep* steps, int n, CommitFail* fail) {
-  for (int i = 0; i < n; i++) {
-    CommitStep& s = steps[i];
-    fail->shown = ShownTarget(s.game, s.name);
-    fail->step = s.inPlace ? "write" : "put in place";
-    const bool ok = s.inPlace ? WriteIntoFile(&s) : (s.moved = MoveMine(&s.slot->scratch, s.name, true));
-    if (!ok) return false;
-  }
-  return true;
-}
-
-// What each name has once the commit has succeeded: the file placed, the backup made, and the
-// superseded backup kept as the spare when this run made it, else given up.
-void CommitDone(CommitStep* steps, int n) {
-  for (int i = 0; i < n; i++) {
-    CommitStep& s = steps[i];
-    SaveSlot* slot = s.slot;
-    if (s.inPlace) {
-      close(s.fd);
-      s.fd = -1;
-      RemoveMine(&slot->scratch);
-      slot->placed = FileMade{};
-    } else {
-      slot->placed = slot->scratch;
-      slot->scratch = FileMade{};
-    }
-    slot->bak = s.hadName && s.newBakMine ? s.newBak : FileMade{};
-    if (s.drop.path.empty()) continue;
-    RemoveMine(&slot->spare);
-    // A spare is known by its birth time: without one, a user's file made under its name could be
-    // given its freed inode and pass for it. There none is kept, and it goes as any older backup.
-    if (s.dropMine && s.drop.id.hasBirth && MoveToScratchName(&s.drop, s.name)) slot->spare = s.drop;
-    else OlderDone(&s.drop, s.bak, true);
-  }
-}
-
-// ------------------------------------------------------------------------------------------------
 // The streams FileOpenBak hands out
 // One way to open for each file that may stand under the name and each policy: no file yet, a copy
 // kept and the file updated in place, a file only appended to, a file replaced by a rename or
 // written in place. Each stream remembers how its old file comes back should its write fail.
 
-const char* OpenMode(short mode) {
+static const char* OpenMode(short mode) {
   if (mode == kFileBakReadWrite) return "w+b";
   if (mode == kFileBakAppend) return "a+b";
   return "wb";
@@ -1128,7 +823,7 @@ const char* OpenMode(short mode) {
 // A stream whose write failed (err) puts back what its save changed: the old file under its name
 // (PutBack, on fd where it is given), the copy made as its backup gone again once the old content is
 // back (unless it stays, kFileBakCopy), the older backup back. The failure's reason.
-std::string StreamUndo(BakStream* k, int fd, int err) {
+static std::string StreamUndo(BakStream* k, int fd, int err) {
   std::string why = std::strerror(err);
   if (k->restore || !k->aside.path.empty()) {
     const bool restored = PutBack(*k, fd);
@@ -1144,7 +839,7 @@ std::string StreamUndo(BakStream* k, int fd, int err) {
 // The stream on fd, kept until FileCloseBak with what k says of the file it writes (its path, how
 // messages name it, how its old content is put back). Null (logged) when the stream does not open:
 // the name then keeps its old content.
-FILE* Handed(int fd, const char* how, BakStream k) {
+static FILE* Handed(int fd, const char* how, BakStream k) {
   FileLook l;
   const bool known = LookAtFd(fd, &l);
   if (known) Remember(&k.self, k.path, l);
@@ -1165,7 +860,7 @@ FILE* Handed(int fd, const char* how, BakStream k) {
 }
 
 // No file stands at path yet: a new one, made exclusively.
-FILE* OpenNew(const BakStream& k, const char* how) {
+static FILE* OpenNew(const BakStream& k, const char* how) {
   const int fd = Files.OpenFd(k.path.c_str(), kNewFileFlags, kNewFileMode);
   if (fd >= 0) return Handed(fd, how, k);
   const int err = errno;
@@ -1175,7 +870,7 @@ FILE* OpenNew(const BakStream& k, const char* how) {
 // kFileBakCopy: the old content kept as the backup, a copy over an older one, as the open has
 // always kept it, and the file itself opened to be updated ("r+b"), the old content put back
 // should the write fail.
-FILE* OpenKeepingCopy(BakStream k, std::string old) {
+static FILE* OpenKeepingCopy(BakStream k, std::string old) {
   if (!KeepCopyAs(k.path + "_bak", k.path, old, true, &k.copy))
     return NoStream(k.file + "_bak", "keep a backup as", errno);
   const int fd = Files.OpenFd(k.path.c_str(), O_RDWR | O_CLOEXEC, 0);
@@ -1189,7 +884,7 @@ FILE* OpenKeepingCopy(BakStream k, std::string old) {
 
 // Any number but the backup policies: the file is not written over, only appended to (mode
 // kFileBakAppend); else refused (EEXIST).
-FILE* OpenToAppend(const BakStream& k, short mode) {
+static FILE* OpenToAppend(const BakStream& k, short mode) {
   errno = EEXIST;
   const int fd =
       mode == kFileBakAppend ? Files.OpenFd(k.path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC, 0) : -1;
@@ -1200,7 +895,7 @@ FILE* OpenToAppend(const BakStream& k, short mode) {
 // move, the old file is first moved aside as the backup (an older one hidden until the write has
 // succeeded), to be moved back should the write fail, where the next start would read a
 // part-written file.
-FILE* OpenByRename(BakStream k, int fd, FileMade* m, short policy, const char* how) {
+static FILE* OpenByRename(BakStream k, int fd, FileMade* m, short policy, const char* how) {
   if (policy == kFileBakDelete && MoveMine(m, k.path, true)) return Handed(fd, how, std::move(k));
   const std::string bak = k.path + "_bak";
   const char* why = nullptr;
@@ -1227,7 +922,7 @@ FILE* OpenByRename(BakStream k, int fd, FileMade* m, short policy, const char* h
 // kFileBakDelete, kFileBakMove in place: the file itself opened and cut. Under move its old
 // content is kept first as the backup, a copy (an older one hidden until the write has succeeded),
 // and put back should the write fail; delete gives it up.
-FILE* OpenInPlaceCut(BakStream k, short policy, const char* how) {
+static FILE* OpenInPlaceCut(BakStream k, short policy, const char* how) {
   std::string old;
   const int fd = OpenInPlace(k.path, &old);
   if (fd < 0) return NoStream(k.shown, "open", errno);
@@ -1255,7 +950,7 @@ FILE* OpenInPlaceCut(BakStream k, short policy, const char* how) {
 
 // kFileBakDelete, kFileBakMove: the new file is made beside the old one first, which tells whether
 // it can take the old one's place (GoesInPlace).
-FILE* OpenReplacing(BakStream k, short policy, const char* how) {
+static FILE* OpenReplacing(BakStream k, short policy, const char* how) {
   FileMade m;
   const int fd = ScratchLike(k.path, k.path, &m);
   if (fd < 0) {
@@ -1268,7 +963,9 @@ FILE* OpenReplacing(BakStream k, short policy, const char* how) {
   return OpenInPlaceCut(std::move(k), policy, how);
 }
 
-}  // namespace
+}  // namespace file_save
+
+using namespace file_save;
 
 const FileSaveFail& FileSave_Failure() { return gSave.fail; }
 
@@ -1376,9 +1073,9 @@ int ByteBuf_SaveFile(ByteBuf* b, std::string name, short policy, int n, int from
 }
 
 // ------------------------------------------------------------------------------------------------
-// The two-step save
-// A save that never leaves a part-written file under its name: scratch files written and read
-// back, then put in place together by the commit.
+// Saves that go together
+// Whether several names may be saved at once, asked before any scratch file is made; the two-step
+// save that writes them is in file_save_commit.cpp.
 
 int FileSave_CheckAll(const std::string* names, int n, FileSaveEnd* ends) {
   std::string targets[kFileSaveCommitMax];
@@ -1390,88 +1087,4 @@ int FileSave_CheckAll(const std::string* names, int n, FileSaveEnd* ends) {
 
 bool FileSave_SameName(const std::string& a, const std::string& b) {
   return NameKeyOf(a) == NameKeyOf(b);
-}
-
-FILE* FileSave_Begin(const std::string& name, short ask) {
-  if (name.empty()) return nullptr;
-  std::string path;
-  if (!SaveDestination(name, &path, true, ask)) return nullptr;
-  const std::string shown = ShownTarget(name, path);
-  SaveSlot* s = SlotOf(Absolute(path), true);
-  if (!s) return NoStream(shown, "make a scratch file beside", errno);
-  RemoveMine(&s->scratch);  // of a save that never ended
-  s->game = name;
-  int fd = ReopenSpare(s, path);
-  if (fd < 0) fd = ScratchLike(path, path, &s->scratch);
-  if (fd < 0) {
-    const int err = errno;
-    return NoStream(shown, "make a scratch file beside", err,
-                    NotMadeWhy(ShownFile(name, path), err, true).c_str());
-  }
-  FILE* f = StreamOf(fd, "wb");  // a kept file is written over: fdopen does not cut it
-  if (!f) {
-    const int err = errno;
-    RemoveMine(&s->scratch);
-    Fail(shown, "write a scratch file beside", err);
-  }
-  return f;
-}
-
-std::string FileSave_ScratchName(const std::string& name) {
-  std::string path;
-  const SaveSlot* s = SlotOfGameName(name, false, &path);
-  if (!s || s->scratch.path.compare(0, s->name.size(), s->name) != 0) return std::string();
-  const std::string tail = s->scratch.path.substr(s->name.size());  // the scratch name adds "_tmp..."
-  return path == FsPath(name) ? name + tail : GameNameOf(path + tail);
-}
-
-int FileSave_Close(FILE* f, const std::string& name) {
-  if (!f) return 0;
-  bool ok = !std::ferror(f) && std::fflush(f) == 0;
-  if (ok) {
-    // The part ends where the stream stands; what a longer file held beyond it goes.
-    long end = std::ftell(f);
-    struct stat st;
-    ok = end >= 0 && fstat(fileno(f), &st) == 0 && (st.st_size <= end || ftruncate(fileno(f), end) == 0);
-  }
-  // The bytes start on their way to the disk before the file takes its name, as the file system
-  // does for a new file moved over an old one.
-  if (ok) sync_file_range(fileno(f), 0, 0, SYNC_FILE_RANGE_WRITE);
-  if (std::fclose(f) != 0) ok = false;
-  if (ok) return 1;
-  const int err = errno;
-  std::string path;
-  SaveTarget(name, &path);
-  FileSave_Drop(name);
-  return Fail(ShownTarget(name, path), "write a scratch file beside", err);
-}
-
-int FileSave_CommitAll(const std::string* gameNames, int n) {
-  if (!gameNames || n < 1 || n > kFileSaveCommitMax) return 0;
-  CommitStep steps[kFileSaveCommitMax];
-  if (!CommitPrepare(gameNames, n, steps)) return 0;
-  CommitFail fail;
-  if (CommitOpen(steps, n, &fail) && CommitKeepBackups(steps, n, &fail) &&
-      CommitPlace(steps, n, &fail)) {
-    CommitDone(steps, n);
-    return 1;
-  }
-  const int err = errno;
-  std::string note;
-  CommitUndo(steps, n, &note);
-  for (CommitStep& s : steps)
-    if (s.fd >= 0) close(s.fd);
-  for (int i = 0; i < n; i++) FileSave_Drop(gameNames[i]);  // where a link led elsewhere meanwhile
-  return Fail(fail.shown, fail.step, err, (fail.why ? fail.why : std::strerror(err)) + note);
-}
-
-int FileSave_Commit(const std::string& name) { return FileSave_CommitAll(&name, 1); }
-
-void FileSave_Drop(const std::string& name) {
-  for (SaveSlot& s : gSave.slot)
-    if (s.game == name) RemoveMine(&s.scratch);
-}
-
-int FileSave_End(FILE* f, const std::string& name) {
-  return FileSave_Close(f, name) && FileSave_Commit(name);
 }
