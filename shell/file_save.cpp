@@ -51,6 +51,7 @@ struct BakStream {
   std::string path;      // the file written, as the file system names it
   std::string shown;     // ... as a message names the save (the name, and where its links led)
   std::string file;      // ... and the file itself, as a message names it and its backup
+  bool made = false;     // the open made the file
   bool inPlace = false;  // the old file itself is written: synced before it is closed
   bool restore = false;  // old is the old content, kept as path + "_bak", written back
   std::string old;
@@ -155,14 +156,13 @@ static const char* NotPlainWhy(const std::string& path, bool followLinks) {
 
 static int ErrnoOf(const char* why) { return why == kWhyFolder ? EISDIR : EINVAL; }
 
-// The plain file at path may only be added to (its append-only flag). Where statx is refused (a
-// kernel filter older than the call), the flags are read as chattr reads them, through a
-// descriptor opened for reading, which no watcher takes for a change.
+// The plain file at path may only be added to (its append-only flag). Where a look does not
+// report the flag, it is read as chattr reads it, through a descriptor opened for reading, which
+// no watcher takes for a change. False where neither tells.
 static bool AppendOnly(const std::string& path) {
-  struct statx sx;
-  if (statx(AT_FDCWD, path.c_str(), 0, STATX_BASIC_STATS, &sx) == 0)
-    return sx.stx_attributes_mask & sx.stx_attributes & STATX_ATTR_APPEND;
-  if (errno == ENOENT || errno == ENOTDIR) return false;
+  FileLook l;
+  if (!LookAt(path, &l)) return false;
+  if (l.appendOnly != kFlagNotReported) return l.appendOnly;
   const int fd = open(path.c_str(), O_RDONLY | O_NOCTTY | kOldFileFlags);
   int flags = 0;
   const bool got = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
@@ -210,53 +210,85 @@ static std::string ScratchName(const std::string& base, int i) {
   return base + "_tmp" + (i ? std::to_string(i) : "");
 }
 
-// Where a superseded backup waits while a commit or a stream's write runs: hidden beside it, named
-// with the process id and a count, so it never meets a file of the game's or of another game's. A
-// run that dies meanwhile leaves it there, the older backup kept.
-static std::string DropNameOf(const std::string& bak, unsigned long count) {
-  const size_t slash = bak.rfind('/');
-  const size_t at = slash == std::string::npos ? 0 : slash + 1;
-  return bak.substr(0, at) + "." + bak.substr(at) + "~" + std::to_string(getpid()) + "~" +
-         std::to_string(count);
+// The folder that path stands in, as the file system names it: "." for a bare name, "/" for a name
+// at the root.
+static std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash ? slash : 1);
 }
 
-// Every name a save of the file at path may spell (its scratch files; with a backup, the backup's
-// scratch file and the name the older backup waits under, the longest) can be looked at again as
-// this run remembers it. Where the current folder's path leaves no room for them (a start folder
-// some 4,000 bytes deep), a scratch file made by its short relative name could later be neither
-// told apart, moved nor removed. False (errno ENAMETOOLONG) when the longest does not fit.
+// Where path's own name starts (after its folder's).
+static size_t LeafAt(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? 0 : slash + 1;
+}
+
+// The process id with the most digits, which names are measured with: a name measured with this
+// run's own would fit only as long as the ids stay short.
+constexpr long kWidestPid = INT_MAX;
+
+// Where a superseded backup waits while a commit or a stream's write runs: hidden beside it, named
+// with a process id and a count, so it never meets a file of the game's or of another game's. A
+// run that dies meanwhile leaves it there, the older backup kept. Where the whole would pass the
+// folder's limit for a name (nameMax; none where it is below 0), the backup's name in it is cut
+// short, at the start of a character: the id and the count alone keep it apart from every other.
+static std::string DropNameOf(const std::string& bak, long pid, unsigned long count, long nameMax) {
+  const size_t at = LeafAt(bak);
+  const std::string tail = "~" + std::to_string(pid) + "~" + std::to_string(count);
+  std::string leaf = bak.substr(at);
+  const size_t room =
+      nameMax < 0 ? leaf.size() : (size_t)nameMax - std::min((size_t)nameMax, 1 + tail.size());
+  if (leaf.size() > room) {
+    size_t keep = room;
+    while (keep > 0 && ((unsigned char)leaf[keep] & 0xC0) == 0x80)
+      keep--;  // a UTF-8 character's later bytes
+    leaf.resize(keep);
+  }
+  return bak.substr(0, at) + "." + leaf + tail;
+}
+
+// The folder's limit for one name in it (NAME_MAX where the system says nothing else); -1 where
+// the folder cannot be asked (missing: the save meets it at its first file).
+static long NameMaxOf(const std::string& path) { return pathconf(FolderOf(path).c_str(), _PC_NAME_MAX); }
+
+// Every name a save of the file at path may spell fits the system's limits, so a save is refused
+// before anything is made or saves every time: the longest of its fixed names (the file's scratch
+// names, "_tmp99"; with a backup, those of the backup made as a copy, "_bak_tmp99") within its
+// folder's limit for one name (the name the older backup waits under is cut short to fit), and
+// that and the waiting name, measured with the widest process id and count, within the limit for a
+// path as this run remembers it (from the current folder): where the current folder's path leaves
+// no room (a start folder some 4,000 bytes deep), a scratch file made by its short relative name
+// could later be neither told apart, moved nor removed. False (errno ENAMETOOLONG) when one does
+// not fit.
 static bool NamesFit(const std::string& path, bool withBackup) {
-  const std::string longest =
-      withBackup ? DropNameOf(path + "_bak", ULONG_MAX) : ScratchName(path, kFileScratchTries - 1);
-  if (Absolute(longest).size() < PATH_MAX) return true;
+  const std::string longest = ScratchName(withBackup ? path + "_bak" : path, kFileScratchTries - 1);
+  const long nameMax = NameMaxOf(path);
+  const std::string drop = withBackup ? DropNameOf(path + "_bak", kWidestPid, ULONG_MAX, nameMax) : "";
+  const bool leafFits = nameMax < 0 || longest.size() - LeafAt(longest) <= (size_t)nameMax;
+  if (leafFits && Absolute(drop.size() > longest.size() ? drop : longest).size() < PATH_MAX) return true;
   errno = ENAMETOOLONG;
   return false;
 }
 
 // The file a save of name writes (target; links followed), or 0 (logged) when the links cannot be
 // followed or lead to a path whose scratch names the system cannot take, to something that is not
-// a plain file or (unless kFileSaveAsked) to a file this process may not write as ask says, or,
-// for a save that keeps a backup, when what is not a plain file holds the backup's name. Messages
-// name the file as ShownTarget does.
+// a plain file or to a file this process may not write as ask says, or, for a save that keeps a
+// backup, when what is not a plain file holds the backup's name. Where FileSave_CheckAll has just
+// asked (kFileSaveAsked), the names and the file are not asked again. Messages name the file as
+// ShownTarget does; the words are made only for a refusal.
 bool SaveDestination(const std::string& name, std::string* target, bool withBackup, short ask,
                      const std::string& shownAs) {
   if (!SaveTarget(name, target))
     return Fail(shownAs.empty() ? name : shownAs, "follow the links of", errno);
-  const std::string shown = ShownTarget(name, *target, shownAs);
-  if (!NamesFit(*target, withBackup)) return Fail(shown, "save", errno);
-  if (const char* why = NotPlainWhy(*target, true)) return Fail(shown, "write", ErrnoOf(why), why);
-  if (ask != kFileSaveAsked && !MayWrite(*target, ask)) return Fail(shown, "write", errno);
+  const auto shown = [&] { return ShownTarget(name, *target, shownAs); };
+  const bool asked = ask == kFileSaveAsked;
+  if (!asked && !NamesFit(*target, withBackup)) return Fail(shown(), "save", errno);
+  if (const char* why = NotPlainWhy(*target, true)) return Fail(shown(), "write", ErrnoOf(why), why);
+  if (!asked && !MayWrite(*target, ask)) return Fail(shown(), "write", errno);
   if (!withBackup) return true;
   if (const char* why = NotPlainWhy(*target + "_bak", false))
     return Fail(ShownFile(name, *target, shownAs) + "_bak", "keep a backup as", ErrnoOf(why), why);
   return true;
-}
-
-// The folder that path stands in, as the file system names it: "." for a bare name, "/" for a name
-// at the root.
-static std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash ? slash : 1);
 }
 
 // Which file a save's target is: the file itself where one stands, else the name in its folder,
@@ -307,11 +339,14 @@ bool CheckAll(const std::string* names, int n, std::string* targets, short ask) 
     nameKeys[i] = NameKeyOf(targets[i]);
     bakKeys[i] = NameKeyOf(targets[i] + "_bak");
     for (int j = 0; j < i; j++) {
-      std::string first = ShownTarget(names[j], targets[j]), second = ShownTarget(names[i], targets[i]);
-      if (nameKeys[i] == bakKeys[j]) first = ShownFile(names[j], targets[j]) + "_bak";
-      else if (nameKeys[j] == bakKeys[i]) second = ShownFile(names[i], targets[i]) + "_bak";
-      else if (keys[j] != keys[i]) continue;
-      return Fail(first + " and " + second, "save", EINVAL, kWhyOneFile);
+      const bool firstsBackup = nameKeys[i] == bakKeys[j];
+      const bool secondsBackup = !firstsBackup && nameKeys[j] == bakKeys[i];
+      if (!firstsBackup && !secondsBackup && keys[j] != keys[i]) continue;
+      const auto shown = [&](int k, bool backup) {
+        return backup ? ShownFile(names[k], targets[k]) + "_bak" : ShownTarget(names[k], targets[k]);
+      };
+      return Fail(shown(j, firstsBackup) + " and " + shown(i, secondsBackup), "save", EINVAL,
+                  kWhyOneFile);
     }
   }
   return true;
@@ -323,11 +358,16 @@ bool CheckAll(const std::string* names, int n, std::string* targets, short ask) 
 // (device, inode and birth time), and is written over, moved or removed only while that name still
 // holds it.
 
+// statx failed for the call itself, not for the name it was asked of: a kernel filter written
+// before the call answers EPERM (which statx itself never gives), another EACCES; the older stat
+// calls are asked instead. A missing name is missing whichever call asks. (Where a filter answers
+// ENOSYS, the C library answers statx itself from the older calls: no birth time, no attributes.)
+static bool StatxRefused(int err) { return err != ENOENT && err != ENOTDIR; }
+
 // A look at the name path itself (a link not followed) or, where path is empty, at the file open
-// on fd: false (errno) when it could not be taken. statx gives the birth time; where it is refused
-// (a kernel filter written before the call answers EPERM, which statx itself never gives) or fails
-// for anything but a missing name, the older stat calls look again without it, and their answer
-// stands.
+// on fd: false (errno) when it could not be taken. statx gives the birth time and the append-only
+// flag where the file system and the kernel report them; where statx is refused, the older stat
+// calls look again without either, and their answer stands.
 static bool Look(const std::string& path, int fd, FileLook* l) {
   struct statx sx;
   const int r = path.empty() ? statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &sx)
@@ -335,6 +375,7 @@ static bool Look(const std::string& path, int fd, FileLook* l) {
                                      STATX_BASIC_STATS | STATX_BTIME, &sx);
   if (r == 0) {
     const bool born = sx.stx_mask & STATX_BTIME;
+    const bool appendKnown = sx.stx_attributes_mask & STATX_ATTR_APPEND;
     *l = {(mode_t)(sx.stx_mode & S_IFMT),
           (mode_t)(sx.stx_mode & 07777),
           makedev(sx.stx_dev_major, sx.stx_dev_minor),
@@ -344,10 +385,11 @@ static bool Look(const std::string& path, int fd, FileLook* l) {
           sx.stx_gid,
           born,
           born ? (long long)sx.stx_btime.tv_sec : 0,
-          born ? sx.stx_btime.tv_nsec : 0};
+          born ? sx.stx_btime.tv_nsec : 0,
+          appendKnown ? (signed char)((sx.stx_attributes & STATX_ATTR_APPEND) != 0) : kFlagNotReported};
     return true;
   }
-  if (errno == ENOENT || errno == ENOTDIR) return false;
+  if (!StatxRefused(errno)) return false;
   struct stat st;
   if ((path.empty() ? fstat(fd, &st) : fstatat(AT_FDCWD, path.c_str(), &st, AT_SYMLINK_NOFOLLOW)) != 0)
     return false;
@@ -359,10 +401,12 @@ static bool Look(const std::string& path, int fd, FileLook* l) {
 bool LookAt(const std::string& path, FileLook* l) { return Look(path, -1, l); }
 bool LookAtFd(int fd, FileLook* l) { return Look(std::string(), fd, l); }
 
-// The look l is of the file made: its birth time counts where both looks carry one.
+// The look l is of the file made: the same device, inode and birth time. A look that gives a birth
+// time and one that gives none are not taken for one file: the birth time is what tells a freed
+// inode's next file from the one this run made.
 bool SameFile(const FileLook& l, const FileMade& m) {
   const bool bornAlike =
-      !l.hasBirth || !m.id.hasBirth || (l.born == m.id.born && l.bornNs == m.id.bornNs);
+      l.hasBirth == m.id.hasBirth && (!l.hasBirth || (l.born == m.id.born && l.bornNs == m.id.bornNs));
   return l.type == m.id.type && l.dev == m.id.dev && l.ino == m.id.ino && bornAlike;
 }
 
@@ -458,7 +502,9 @@ int MoveToScratchName(FileMade* m, const std::string& base) {
 // each said in one set of words.
 
 // The next name for a superseded backup to wait under (DropNameOf).
-static std::string DropName(const std::string& bak) { return DropNameOf(bak, ++gSave.dropCount); }
+static std::string DropName(const std::string& bak) {
+  return DropNameOf(bak, getpid(), ++gSave.dropCount, NameMaxOf(bak));
+}
 
 // The backup that stands at bak (a file or a link) hidden under a drop name (older) before the old
 // file or its copy takes bak: true when none stood there or it is hidden, and then what stood there
@@ -837,32 +883,34 @@ static std::string StreamUndo(BakStream* k, int fd, int err) {
 }
 
 // The stream on fd, kept until FileCloseBak with what k says of the file it writes (its path, how
-// messages name it, how its old content is put back). Null (logged) when the stream does not open:
-// the name then keeps its old content.
+// messages name it, how its old content is put back). Null (logged) when the stream does not open,
+// or the file just opened cannot be looked at (FileCloseBak would not know the stream for its own,
+// and could put nothing back): the open is undone, the name keeps its old content, and a file the
+// open made goes again (made exclusively a moment ago, the name is still the save's).
 static FILE* Handed(int fd, const char* how, BakStream k) {
   FileLook l;
-  const bool known = LookAtFd(fd, &l);
-  if (known) Remember(&k.self, k.path, l);
-  FILE* f = fdopen(fd, how);
+  FILE* f = LookAtFd(fd, &l) ? fdopen(fd, how) : nullptr;
   if (!f) {
     const int err = errno;
     const std::string why = StreamUndo(&k, fd, err);
     close(fd);
+    if (k.made) unlink(k.path.c_str());
     return NoStream(k.shown, "open", err, why.c_str());
   }
+  Remember(&k.self, k.path, l);
   std::vector<BakStream>& v = gSave.streams;
   std::erase_if(v, [f](const BakStream& s) { return s.f == f; });  // closed without FileCloseBak
   if (v.size() >= FileSaveState::kStreams) v.erase(v.begin());
-  if (!known) return f;
   k.f = f;
   v.push_back(std::move(k));
   return f;
 }
 
 // No file stands at path yet: a new one, made exclusively.
-static FILE* OpenNew(const BakStream& k, const char* how) {
+static FILE* OpenNew(BakStream k, const char* how) {
   const int fd = Files.OpenFd(k.path.c_str(), kNewFileFlags, kNewFileMode);
-  if (fd >= 0) return Handed(fd, how, k);
+  k.made = true;
+  if (fd >= 0) return Handed(fd, how, std::move(k));
   const int err = errno;
   return NoStream(k.shown, "make", err, NotMadeWhy(k.file, err, false).c_str());
 }

@@ -18,7 +18,9 @@
 //   made, as the desktop's editors refuse it, and not replaced by a rename. Only that file is
 //   asked of, never its backup or a scratch file; a process that may write it (root) writes it. A
 //   read-only mount is met at the first scratch file. Where a kernel filter refuses the question
-//   itself (EPERM from faccessat2), the older access() answers it, unless the program runs set-id.
+//   itself (EPERM from faccessat2), the older access() answers it, unless the program runs set-id;
+//   where statx does not report the append-only flag (refused, or answered by the C library with
+//   an empty attribute mask), the flag is read through a descriptor opened for reading.
 // - One file, one name. Saves that go together (a stage's two parts) are refused before anything is
 //   made when two of their names lead to one file: one path, or the same file under two names (a
 //   hard link), which the second part would write over the first; or when one leads to the name of
@@ -26,8 +28,11 @@
 //   away: "two names of one file".
 // - Names the system can take. Every scratch and backup name a save may spell is kept absolute
 //   (from the current folder), so a later change of folder does not lose it. A save where the
-//   longest of them would pass the system's limit for a path (a start folder some 4,000 bytes deep)
-//   is refused before anything is made: "File name too long" (ENAMETOOLONG).
+//   longest of them would pass the system's limit for a path (a start folder some 4,000 bytes deep),
+//   or the longest fixed one ("_tmp99", or with a backup "_bak_tmp99", the backup's scratch name
+//   where it is made as a copy) its folder's limit for one name, is refused before anything is
+//   made: "File name too long" (ENAMETOOLONG). They are measured with the widest process id and
+//   count, so a save is refused at once or saves every time.
 // - Scratch and rename. The new content is made whole in a scratch file beside the file, name +
 //   "_tmp" (or "_tmp1" .. "_tmp99" when that is taken), created exclusively and never through a
 //   link, and takes the name by a rename. It takes the mode and the access list (POSIX ACL) of the
@@ -45,7 +50,8 @@
 //   FileCloseBak closes it); when even that fails, the copy stays and the failure says where it is.
 // - Backups. A save that keeps one leaves the file it replaces as name + "_bak". The backup that
 //   stood there before (the older backup) waits hidden beside it while the save runs, as "." +
-//   name + "_bak~<process id>~<count>", and is given up only once the save has succeeded:
+//   name + "_bak~<process id>~<count>" (the backup's name cut short where the whole would not fit
+//   its folder's limit for a name), and is given up only once the save has succeeded:
 //   - kFileBakMove (a stream: the named variables' table, the key file): after a success "_bak" is
 //     the old file, moved there, or a copy of it where the file was written in place; after a
 //     failure the file and "_bak" are as they were before the save, the older backup back under
@@ -65,9 +71,10 @@
 // - Only our own files. The program writes over, renames or removes a scratch file only while
 //   that name still holds the very file it made (the same device, inode and birth time: a removed
 //   file's inode number is soon another's): what a user or another program put under such a name
-//   is never touched. The birth time is compared where both looks give one; a file system that
-//   keeps none (ext2), or a kernel filter that refuses statx, gives none, and the looks are taken
-//   with the older stat calls.
+//   is never touched. A look that gives a birth time and one that gives none are of two files; a
+//   file system that keeps none (ext2), or a kernel filter that refuses statx (the looks are then
+//   taken with the older stat calls, or the C library answers statx from them), gives none at
+//   all, and the device and inode tell.
 // - Failures. Every failure is logged ("file: cannot ...") and leaves errno and FileSave_Failure()
 //   for the caller's message; the files are as they were. A file that cannot be made (a scratch
 //   file, or a new file) for its folder's reasons (its mode, a read-only or full file system, a
@@ -157,7 +164,8 @@ int ByteBuf_SaveFile(ByteBuf* b, std::string name, short policy, int n, int from
 // Whether a save asks if the file may be written: each file is asked once a save.
 enum FileSaveAsk : short {
   kFileSaveAskWrite = 0,   // it will be replaced or written over
-  kFileSaveAsked = 1,      // FileSave_CheckAll of this save's names has just asked it
+  kFileSaveAsked = 1,      // FileSave_CheckAll of this save's names has just asked it (and measured
+                           // its names)
   kFileSaveAskAppend = 2,  // it will only be added to
 };
 FILE* FileSave_Begin(const std::string& name, short ask = kFileSaveAskWrite);

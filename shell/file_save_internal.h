@@ -18,6 +18,8 @@ namespace file_save {
 // through a link, and a pipe swapped in is not waited for.
 constexpr int kOldFileFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
+constexpr signed char kFlagNotReported = -1;
+
 // Which file a name or a descriptor holds, as a look at it tells. The inode number that a removal
 // frees is soon given to a new file (another test's, a user's file made under a backup's name), so
 // the file's birth time tells the two apart where the look gives one: not every file system keeps
@@ -33,6 +35,9 @@ struct FileLook {
   bool hasBirth = false;  // the birth time below was given
   long long born = 0;     // seconds and nanoseconds
   unsigned bornNs = 0;
+  // The append-only flag as the look reports it; kFlagNotReported where it does not (statx
+  // refused, or answered by the C library from the older calls with an empty attribute mask).
+  signed char appendOnly = kFlagNotReported;
 };
 
 // A file this run made (or a name it gave a file): its name (absolute, so a later change of the

@@ -1,6 +1,7 @@
 // Every writer of the game against what may stand where a name's links end: a pipe, a device, a
 // folder, a socket, a missing folder, a file the saver may not write, also under a kernel filter that
-// answers faccessat2 and statx EPERM (and a stage's two names of one file, or a part that leads to the
+// answers faccessat2 EPERM and statx EPERM, ENOSYS (which the C library answers itself, reporting no
+// attributes) or EACCES (and a stage's two names of one file, or a part that leads to the
 // other's backup) refuse the save with nothing made or moved; a file with a second hard link or another
 // user's file in a sticky folder (also for a saver who may give files away but not rename another
 // user's there) is written in place, keeping its links and owner; an access list stays. Each save
@@ -167,7 +168,7 @@ struct Case {
   const char* shown = "d/s.etp -> d/../other/t.etp";  // how the log and the box name the refused save
   bool stageOnly = false;                             // a case of a save of two files
   const char* step = "write";                         // the step the log's line says cannot be done
-  bool filtered = false;                              // faccessat2 and statx refused by a kernel filter
+  int statxErr = 0;  // a kernel filter answers statx so (and faccessat2 EPERM); 0: no filter
 };
 
 const Case kCases[] = {
@@ -183,11 +184,15 @@ const Case kCases[] = {
     {"a location file of mode 444", Target::kReadOnlyLocation, "Permission denied", "d/s.etp01", true},
     {"an immutable file (chattr +i)", Target::kImmutable, "Operation not permitted", "d/s.etp"},
     {"an append-only file (chattr +a)", Target::kAppendOnly, "Operation not permitted", "d/s.etp"},
-    {"mode 444, filtered", Target::kReadOnly, "Permission denied", "d/s.etp", false, "write", true},
+    {"mode 444, filtered", Target::kReadOnly, "Permission denied", "d/s.etp", false, "write", EPERM},
     {"chattr +i, filtered", Target::kImmutable, "Operation not permitted", "d/s.etp", false, "write",
-     true},
+     EPERM},
     {"chattr +a, filtered", Target::kAppendOnly, "Operation not permitted", "d/s.etp", false, "write",
-     true},
+     EPERM},
+    {"chattr +a, statx ENOSYS", Target::kAppendOnly, "Operation not permitted", "d/s.etp", false,
+     "write", ENOSYS},
+    {"chattr +a, statx EACCES", Target::kAppendOnly, "Operation not permitted", "d/s.etp", false,
+     "write", EACCES},
     {"a location file that is the base file's second name", Target::kLocationIsBase,
      "two names of one file", "d/s.etp and d/s.etp01", true, "save"},
     {"a location file that is a link to the base file's backup", Target::kLocationIsBaseBackup,
@@ -308,17 +313,19 @@ std::string MakeCase(const Case& c, const fs::path& f) {
   return "d/s.etp";
 }
 
-// Sets a kernel filter that answers faccessat2 and statx EPERM, as container profiles older than
-// the calls did: false if not.
-bool RefuseNewerCalls() {
+// Sets a kernel filter that answers faccessat2 EPERM and statx statxErr, as container profiles
+// older than the calls did (EPERM), or newer ones answer calls they do not know (ENOSYS): false if
+// not.
+bool RefuseNewerCalls(int statxErr) {
 #if defined(__NR_faccessat2) && defined(__NR_statx) && defined(__x86_64__)
   sock_filter prog[] = {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 0, 4),  // another one's calls pass
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 0, 5),  // another one's calls pass
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_faccessat2, 1, 0),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_statx, 0, 1),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_faccessat2, 0, 1),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_statx, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (unsigned)statxErr),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
   };
   const sock_fprog program = {sizeof prog / sizeof prog[0], prog};
@@ -330,9 +337,9 @@ bool RefuseNewerCalls() {
 
 // The writer run in a child process in folder f, as user uid (this process's own when -1), its
 // stderr (where the message boxes are said) into box: its answer, or -3 when the child failed.
-// kRootWithoutFowner: this process's own user, less CAP_FOWNER; filtered: under RefuseNewerCalls.
+// kRootWithoutFowner: this process's own user, less CAP_FOWNER; statxErr: under RefuseNewerCalls.
 int SaveInChild(const Writer& w, const std::string& name, const fs::path& f, int uid,
-                const fs::path& box, bool filtered = false) {
+                const fs::path& box, int statxErr = 0) {
   std::fflush(stdout);
   std::fflush(stderr);
   const pid_t pid = fork();
@@ -342,7 +349,8 @@ int SaveInChild(const Writer& w, const std::string& name, const fs::path& f, int
     if (uid >= 0 && (setgroups(0, nullptr) != 0 || setgid(uid) != 0 || setuid(uid) != 0)) _exit(101);
     if (uid == kRootWithoutFowner && !DropFowner()) _exit(101);
     if (chdir(f.c_str()) != 0) _exit(102);
-    if (filtered && !RefuseNewerCalls()) std::printf("skipped on this machine: the kernel filter\n");
+    if (statxErr && !RefuseNewerCalls(statxErr))
+      std::printf("skipped on this machine: the kernel filter\n");
     LogResetCount();
     const int r = w.save(name);
     std::fflush(stderr);
@@ -390,14 +398,15 @@ class SaveTargets : public ::testing::Test {
 TEST_F(SaveTargets, EveryWriterWritesOnlyPlainFilesAndKeepsOwnersAndLinks) {
   const mode_t umaskNow = umask(022);
   for (const Writer& w : kWriters) {
-    // What the writer writes into a new file, also under the filter: what a save in place leaves.
+    // What the writer writes into a new file, also under each filter: what a save in place leaves.
     const fs::path ref = dir / "ref", filtered = dir / "ref_filtered";
-    for (const fs::path& p : {ref, filtered}) {
+    for (const int statxErr : {0, EPERM, ENOSYS}) {
+      const fs::path& p = statxErr ? filtered : ref;
       fs::remove_all(p);
       fs::create_directories(p);
-      ASSERT_NE(SaveInChild(w, "s.etp", p, -1, dir / "box.txt", p == filtered), 0) << w.what;
+      ASSERT_NE(SaveInChild(w, "s.etp", p, -1, dir / "box.txt", statxErr), 0) << w.what;
+      EXPECT_EQ(Tree(p), Tree(ref)) << w.what << ", statx " << statxErr;
     }
-    EXPECT_EQ(Tree(filtered), Tree(ref)) << w.what;
     const std::string bytes = ReadAll(ref / "s.etp"), locBytes = ReadAll(ref / "s.etp01");
     ASSERT_FALSE(bytes.empty()) << w.what;
 
@@ -418,7 +427,7 @@ TEST_F(SaveTargets, EveryWriterWritesOnlyPlainFilesAndKeepsOwnersAndLinks) {
       const unsigned saver = SaverOf(c) >= 0 ? SaverOf(c) : geteuid();
       const auto before = Tree(f);
       const size_t logWas = ReadAll(Logger.gsFileLog).size();
-      const int answer = SaveInChild(w, name, f, SaverOf(c), dir / "box.txt", c.filtered);
+      const int answer = SaveInChild(w, name, f, SaverOf(c), dir / "box.txt", c.statxErr);
       const auto after = Tree(f);
       const std::string log = ReadAll(Logger.gsFileLog).substr(logWas);
       const std::string box = ReadAll(dir / "box.txt");
@@ -462,19 +471,19 @@ TEST_F(SaveTargets, EveryWriterWritesOnlyPlainFilesAndKeepsOwnersAndLinks) {
 
 // Where no look gives a birth time (statx refused), a user's file made under the name of a backup
 // this run superseded is given its freed inode and would pass for it: no such backup is kept for
-// the next save there. Three saves, the location file's spare name made anew with a user's notes,
-// a fourth save: the notes stay.
+// the next save there. Three saves leave no spare; the location file's spare name made anew with a
+// user's notes, a fourth save: the notes stay.
 int SaveStageOverAUsersNotes(const std::string& name) {
   for (int i = 0; i < 3; i++)
     if (SaveStage(name) != 1) return 0;
-  fs::remove(name + "01_tmp");
+  if (fs::exists(name + "_tmp") || fs::exists(name + "01_tmp")) return 0;
   WriteAll(name + "01_tmp", "the user's notes");
   return SaveStage(name);
 }
 
 TEST_F(SaveTargets, AUsersFileUnderABackupsOldNameIsNeverWrittenOver) {
   const Writer w = {"four stage saves", SaveStageOverAUsersNotes, nullptr, true, true};
-  ASSERT_EQ(SaveInChild(w, "s.etp", dir, -1, dir / "box.txt", true), 1);
+  ASSERT_EQ(SaveInChild(w, "s.etp", dir, -1, dir / "box.txt", EPERM), 1);
   // Compared as flags: a stage's part is megabytes.
   EXPECT_TRUE(ReadAll(dir / "s.etp01_tmp") == "the user's notes");
   EXPECT_TRUE(ReadAll(dir / "s.etp01") == ReadAll(dir / "s.etp01_bak"));

@@ -531,6 +531,11 @@ TEST(FileSave, TwoFilesReplaceTheirsTogetherOrNotAtAll) {
   // The next saves write over what the last one superseded; every name keeps its bytes.
   for (const char* text : {"a3 longer than before", "a4"}) ASSERT_EQ(BySave("cm_a", text), 1);
   EXPECT_EQ(ReadAll("cm_a") + "|" + ReadAll("cm_a_bak"), "a4|a3 longer than before");
+  // So does a name whose longest scratch name ("_bak_tmp99") just fits its folder: the name the
+  // older backup waits under meanwhile is cut short.
+  const std::string wide = "cm_" + std::string(pathconf(".", _PC_NAME_MAX) - 13, 'w');
+  for (const char* text : {"w1", "w2", "w3"}) EXPECT_EQ(BySave(wide, text), 1) << text;
+  EXPECT_EQ(ReadAll(wide) + "|" + ReadAll(wide + "_bak"), "w3|w2");
   for (const std::string& n : FilesOf("cm_")) EXPECT_NE(n[0], '.') << n;
   // ... but not where the file has been made private since: one who opened the backup it was
   // would read the new content there.
@@ -696,6 +701,7 @@ TEST(FileSave, EverySaveWritesWhereTheLinksLeadAndKeepsTheMode) {
   const bool root = geteuid() == 0;
   const mode_t umaskWas = umask(022);
   const std::string deep = DeepName(fs::absolute("lk"), PATH_MAX - 3);  // "_tmp" goes past PATH_MAX
+  const std::string wide(pathconf(".", _PC_NAME_MAX) - 5, 'w');         // "_tmp99" passes the name limit
   const struct Case {
     const char* what;
     const char* save;     // the name saved
@@ -719,6 +725,8 @@ TEST(FileSave, EverySaveWritesWhereTheLinksLeadAndKeepsTheMode) {
        {{"ro/t", nullptr, 0644}, {"ro", nullptr, 0555}, {"l", "ro/t", 0}}},
       {"a file too deep for its scratch names", deep.c_str(), nullptr, 0, ENAMETOOLONG, false,
        {{deep.c_str(), nullptr, 0644}}},
+      {"a name too long for its scratch names", wide.c_str(), nullptr, 0, ENAMETOOLONG, false,
+       {{wide.c_str(), nullptr, 0644}}},
       // clang-format on
   };
   for (const Writer& w : writers) {
