@@ -315,23 +315,23 @@ FILE* FileSave_Begin(const std::string& name, short ask) {
   if (name.empty()) return nullptr;
   std::string path;
   if (!SaveDestination(name, &path, true, ask)) return nullptr;
-  const std::string shown = ShownTarget(name, path);
+  const auto shown = [&] { return ShownTarget(name, path); };  // for a failure's words
   SaveSlot* s = SlotOf(Absolute(path), true);
-  if (!s) return NoStream(shown, "make a scratch file beside", errno);
+  if (!s) return NoStream(shown(), "make a scratch file beside", errno);
   RemoveMine(&s->scratch);  // of a save that never ended
   s->game = name;
   int fd = ReopenSpare(s, path);
   if (fd < 0) fd = ScratchLike(path, path, &s->scratch);
   if (fd < 0) {
     const int err = errno;
-    return NoStream(shown, "make a scratch file beside", err,
+    return NoStream(shown(), "make a scratch file beside", err,
                     NotMadeWhy(ShownFile(name, path), err, true).c_str());
   }
   FILE* f = StreamOf(fd, "wb");  // a kept file is written over: fdopen does not cut it
   if (!f) {
     const int err = errno;
     RemoveMine(&s->scratch);
-    Fail(shown, "write a scratch file beside", err);
+    Fail(shown(), "write a scratch file beside", err);
   }
   return f;
 }
