@@ -223,8 +223,7 @@ constexpr char kWhyStageName[] = "a stage's name ends in .etp";
 constexpr char kWhyLocationName[] = "a stage's location file ends in .etp and its number";
 constexpr char kWhyLocationOfBase[] = "a stage's location file is its base file's name and its number";
 
-// A save refused for its name (shown as the message names it: where its links led too); what it
-// is not, and why.
+// A save refused for the name it was given; what it is not, and why.
 static int RefuseName(const std::string& shown, const char* notA, const char* why) {
   StageReq.EtapFail = {shown, why};
   LogInfo("\nSaveEtapFail: %s is not %s (%s)", shown.c_str(), notA, why);
@@ -240,20 +239,29 @@ bool Etap_IsStageName(const std::string& name) {
 
 // The saves follow a part's links, as they must for a user's own linked files; a link may not
 // make the save write into a part of another stage (its base part taking a location file's place,
-// or a location file another stage reads). A link to another stage's base file names that stage:
-// it is saved, its location file beside it. A part that is a second hard link of another file
-// cannot be told from it by its name and is left as it is: the saves write such a file in place.
-static bool PartsEndInTheStage(const FileSaveEnd* ends, const std::string& loc,
-                               const std::string& digits) {
+// or a location file another stage reads), nor split the stage in two: a load reads the location
+// file beside the name it is given, so the location part must end where the base part's end has
+// its location file, whether or not either part is a link. A link to another stage's base file
+// saves that stage only with the location file a link to that stage's location file as well;
+// any other arrangement of the pair would leave one stage's base with another's location. Held
+// on the parts' names (the base part's, then the location part's) and ends before anything is
+// made and again at the commit, since a name can be linked anew while the parts are written. A
+// part that is a second hard link of another file cannot be told from it by its name and is left
+// as it is: the saves write such a file in place.
+static bool PartsEndInTheStage(const std::string* parts, const FileSaveEnd* ends, int,
+                               FileSaveFail* refused) {
+  const std::string digits = parts[1].substr(parts[0].size());
   const std::string& baseEnd = ends[0].path;
   const std::string& locEnd = ends[1].path;
-  if (!Etap_IsStageName(baseEnd)) return RefuseName(ends[0].shown, "a stage's name", kWhyStageName);
   const size_t stem = locEnd.size() - std::min(locEnd.size(), digits.size());
-  if (locEnd.compare(stem, std::string::npos, digits) != 0 || !Etap_IsStageName(locEnd.substr(0, stem)))
-    return RefuseName(ends[1].shown, "a stage's location file", kWhyLocationName);
-  if (locEnd != FsPath(loc) && !FileSave_SameName(locEnd, baseEnd + digits))
-    return RefuseName(ends[1].shown, "this stage's location file", kWhyLocationOfBase);
-  return true;
+  if (!Etap_IsStageName(baseEnd)) *refused = {ends[0].shown, kWhyStageName};
+  else if (locEnd.compare(stem, std::string::npos, digits) != 0 ||
+           !Etap_IsStageName(locEnd.substr(0, stem)))
+    *refused = {ends[1].shown, kWhyLocationName};
+  else if (!FileSave_SameName(locEnd, baseEnd + digits))
+    *refused = {StrFmt("%s and %s", ends[0].shown.c_str(), ends[1].shown.c_str()), kWhyLocationOfBase};
+  else return true;
+  return false;
 }
 
 // Both parts are written beside their names and read back as a load reads them; only a stage the
@@ -266,15 +274,14 @@ int Etap_Save(const std::string& name) {
     return 0;
   }
   const std::string digits = IntToStrZero(StageReq.EtapLocationNom, 2), loc = name + digits;
-  // Both parts are looked at before anything is made: each may be written, and they are two files.
+  // Both parts are looked at before anything is made: each may be written, they are two files, and
+  // they end in one stage.
   const std::string parts[2] = {name, loc};
-  FileSaveEnd ends[2];
-  if (!FileSave_CheckAll(parts, 2, ends)) {
+  if (!FileSave_CheckAll(parts, 2, PartsEndInTheStage)) {
     StageReq.EtapFail = {FileSave_Failure().name, FileSave_Failure().why};
     LogInfo("\nSaveEtapFail: not open %s", name.c_str());
     return 0;
   }
-  if (!PartsEndInTheStage(ends, loc, digits)) return 0;
   if (!WritePart(name, 1)) {
     FileSave_Drop(loc);  // a failed save leaves no scratch file beside the stage
     return 0;
@@ -291,7 +298,7 @@ int Etap_Save(const std::string& name) {
     return 0;
   }
   // Both parts replace their files together, or neither does.
-  if (!FileSave_CommitAll(parts, 2)) {
+  if (!FileSave_CommitAll(parts, 2, PartsEndInTheStage)) {
     StageReq.EtapFail = {FileSave_Failure().name, FileSave_Failure().why};
     LogInfo("\nSaveEtapFail: not written %s", name.c_str());
     return 0;

@@ -1125,12 +1125,10 @@ int ByteBuf_SaveFile(ByteBuf* b, std::string name, short policy, int n, int from
 // Whether several names may be saved at once, asked before any scratch file is made; the two-step
 // save that writes them is in file_save_commit.cpp.
 
-int FileSave_CheckAll(const std::string* names, int n, FileSaveEnd* ends) {
+int FileSave_CheckAll(const std::string* names, int n, FileSaveRule rule) {
   std::string targets[kFileSaveCommitMax];
-  if (!names || n < 1 || n > kFileSaveCommitMax || !CheckAll(names, n, targets, kFileSaveAskWrite))
-    return 0;
-  for (int i = 0; ends && i < n; i++) ends[i] = {targets[i], ShownTarget(names[i], targets[i])};
-  return 1;
+  return names && n >= 1 && n <= kFileSaveCommitMax && CheckAll(names, n, targets, kFileSaveAskWrite) &&
+         RuleHolds(names, targets, n, rule);
 }
 
 bool FileSave_SameName(const std::string& a, const std::string& b) {

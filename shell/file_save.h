@@ -80,8 +80,10 @@
 //   file, or a new file) for its folder's reasons (its mode, a read-only or full file system, a
 //   folder gone) is said with that folder: "no new file can be made in <folder>: <reason>", which
 //   is not the file's refusal (a file the user may write, by an access list, in a folder they may
-//   not write); all scratch names taken: "every scratch name beside <file> is taken"; any other
-//   reason is the system's.
+//   not write); all scratch names taken: "every scratch name beside <file> is taken". At the
+//   commit, a name whose links were changed to lead elsewhere while its scratch file was written:
+//   "changed while it was saved"; a scratch file that is no longer the one the save made: "its
+//   scratch file was removed or replaced". Any other reason is the system's.
 #pragma once
 
 #include <cstddef>
@@ -179,24 +181,30 @@ int FileSave_End(FILE* f, const std::string& name);
 // the game cannot hold).
 int FileSave_Close(FILE* f, const std::string& name);
 int FileSave_Commit(const std::string& name);
-// FileSave_Commit of several closed scratch files (at most kFileSaveCommitMax) as one: 1 when all
-// replaced their files; on 0 every name and backup is as it was (a file written in place has its
-// old content back) and the scratch files are gone.
 constexpr int kFileSaveCommitMax = 4;
-int FileSave_CommitAll(const std::string* names, int n);
 // Whether saves of names (at most kFileSaveCommitMax) may begin, before any scratch file is made:
 // 1 when each may be saved (its links, a plain file or none, a file this process may write, its
-// backup's name) and no two names lead to one file (one path, or the same file under two names) nor
-// one to another's backup name; on 0, FileSave_Failure says why, naming both. FileSave_CommitAll
-// looks again. Where ends is given, it gets where each name's links end (in the names' order), for
-// a caller whose own rule holds for the file a name leads to as well as for the name.
+// backup's name), no two names lead to one file (one path, or the same file under two names) nor
+// one to another's backup name, and the caller's rule, where one is given, lets them go where their
+// links end; on 0, FileSave_Failure says why, naming both.
 struct FileSaveEnd {
   std::string path;   // the file the save writes, as the file system names it: the name's own path
                       // (FsPath) where it is no link
   std::string shown;  // how a message names the save: the name, and " -> " the file where its links
                       // led elsewhere
 };
-int FileSave_CheckAll(const std::string* names, int n, FileSaveEnd* ends = nullptr);
+// A caller's own rule for names saved together, which holds for the files they lead to as well as
+// for the names: given each name's end (in the names' order), true to let the saves go on; else
+// false, with what to name and why in *refused, which the save fails with.
+using FileSaveRule = bool (*)(const std::string* names, const FileSaveEnd* ends, int n,
+                              FileSaveFail* refused);
+int FileSave_CheckAll(const std::string* names, int n, FileSaveRule rule = nullptr);
+// FileSave_Commit of several closed scratch files (at most kFileSaveCommitMax) as one: 1 when all
+// replaced their files; on 0 every name and backup is as it was (a file written in place has its
+// old content back) and the scratch files are gone. The names can be linked anew while their
+// scratch files are written, so the commit looks again first as FileSave_CheckAll does, the rule
+// too, on where the links end now (a name changed in other ways meanwhile: "Failures" above).
+int FileSave_CommitAll(const std::string* names, int n, FileSaveRule rule = nullptr);
 // Whether two paths of the file system (FileSaveEnd::path) are one name in one folder, the folder
 // known by its device and inode, so two spellings of it (a relative link's target is spelled from
 // its link's folder) are one; spelled alike where the folder is missing. Whatever stands under the

@@ -204,12 +204,22 @@ struct CommitFail {
   const char* why = nullptr;  // ... and why, when not for errno's reason
 };
 
+// The caller's rule on where the names lead, held by FileSave_CheckAll before anything is made and
+// by the commit on the ends it has just found.
+bool RuleHolds(const std::string* names, const std::string* targets, int n, FileSaveRule rule) {
+  if (!rule) return true;
+  FileSaveEnd ends[kFileSaveCommitMax];
+  for (int i = 0; i < n; i++) ends[i] = {targets[i], ShownTarget(names[i], targets[i])};
+  FileSaveFail refused;
+  return rule(names, ends, n, &refused) || Fail(refused.name, "save", EINVAL, refused.why);
+}
+
 // The commit's files: each name's target, looked at again (the links may have changed, a second
 // name been made, since the scratch files were made; whether the files may be written was asked
-// before), and its slot. On 0 (logged) every scratch file is gone.
-static bool CommitPrepare(const std::string* gameNames, int n, CommitStep* steps) {
+// before) and held to the caller's rule, and its slot. On 0 (logged) every scratch file is gone.
+static bool CommitPrepare(const std::string* gameNames, int n, FileSaveRule rule, CommitStep* steps) {
   std::string targets[kFileSaveCommitMax];
-  if (!CheckAll(gameNames, n, targets, kFileSaveAsked)) {
+  if (!CheckAll(gameNames, n, targets, kFileSaveAsked) || !RuleHolds(gameNames, targets, n, rule)) {
     const int err = errno;
     for (int j = 0; j < n; j++) FileSave_Drop(gameNames[j]);
     errno = err;
@@ -225,6 +235,12 @@ static bool CommitPrepare(const std::string* gameNames, int n, CommitStep* steps
   return true;
 }
 
+// Why a name's new content has nothing to put in place: its links lead to another file than its
+// save began with (no save of this name is under way there), or its scratch file's name no longer
+// holds the file the save made.
+static const char* const kWhyChanged = "changed while it was saved";
+static const char* const kWhyScratchGone = "its scratch file was removed or replaced";
+
 // Each name has a scratch file of ours to put in place; a file the new content is to go into is
 // opened, its old content read.
 static bool CommitOpen(CommitStep* steps, int n, CommitFail* fail) {
@@ -232,7 +248,9 @@ static bool CommitOpen(CommitStep* steps, int n, CommitFail* fail) {
     CommitStep& s = steps[i];
     fail->shown = ShownTarget(s.game, s.name);
     fail->step = "put in place";
-    if (!s.slot || !StillMine(s.slot->scratch)) {
+    const bool begun = s.slot && !s.slot->scratch.path.empty() && s.slot->game == s.game;
+    if (!begun || !StillMine(s.slot->scratch)) {
+      fail->why = begun ? kWhyScratchGone : kWhyChanged;
       errno = ENOENT;
       return false;
     }
@@ -365,10 +383,10 @@ int FileSave_Close(FILE* f, const std::string& name) {
   return Fail(ShownTarget(name, path), "write a scratch file beside", err);
 }
 
-int FileSave_CommitAll(const std::string* gameNames, int n) {
+int FileSave_CommitAll(const std::string* gameNames, int n, FileSaveRule rule) {
   if (!gameNames || n < 1 || n > kFileSaveCommitMax) return 0;
   CommitStep steps[kFileSaveCommitMax];
-  if (!CommitPrepare(gameNames, n, steps)) return 0;
+  if (!CommitPrepare(gameNames, n, rule, steps)) return 0;
   CommitFail fail;
   if (CommitOpen(steps, n, &fail) && CommitKeepBackups(steps, n, &fail) &&
       CommitPlace(steps, n, &fail)) {

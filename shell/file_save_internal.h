@@ -63,6 +63,9 @@ std::string ShownTarget(const std::string& name, const std::string& target,
 bool SaveDestination(const std::string& name, std::string* target, bool withBackup, short ask,
                      const std::string& shownAs = {});
 bool CheckAll(const std::string* names, int n, std::string* targets, short ask);
+// The caller's rule (none: no rule) on where the names' links end (targets): true when it lets the
+// saves go on; else false, failed with its words.
+bool RuleHolds(const std::string* names, const std::string* targets, int n, FileSaveRule rule);
 std::string Absolute(const std::string& path);
 
 // The files this run made: looked at, known again, moved and removed only while their names still

@@ -257,8 +257,9 @@ std::string MakeCase(const Case& c, const fs::path& f) {
       if (pid < 0 || waitpid(pid, &status, 0) != pid || status != 0) return "";
       break;
     }
-    case Target::kMissingFolder:
+    case Target::kMissingFolder:  // the stage linked part by part, as the stage writer takes it
       fs::create_symlink("../nodir/t.etp", f / "d" / "s.etp");
+      fs::create_symlink("../nodir/t.etp01", f / "d" / "s.etp01");
       return "d/s.etp";
     case Target::kReadOnly:
     case Target::kReadOnlyLocation:

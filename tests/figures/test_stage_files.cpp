@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "platform/platform.h"
 #include "shell/files.h"
@@ -237,34 +238,42 @@ TEST_F(StageFiles, NothingIsSavedWithoutACurrentLocationOrUnderAnotherNameThanAS
   EXPECT_EQ(FilesOfTheTest(), before);
   EXPECT_FALSE(std::filesystem::exists(".etp01"));
 
-  // The same through a link of s11x's part into stage y's files, which the save would write.
+  // The same through a link of s11x's part into stage y's files, which the save would write, or
+  // of its base file to y's beside a location file that is not y's: a load of either name would
+  // read one stage's base with the other's location.
   for (const char* left : {"s11x.etp", "s11x.etp01", "y.etp", "y.etp01", "y.etp_bak", "y.etp01_bak"})
     std::filesystem::remove(Name(left));  // by an earlier run
   ASSERT_EQ(Etap_Save(Name("y.etp")), 1);
+  constexpr char kNotItsBase[] = "a stage's location file is its base file's name and its number";
   const struct {
-    const char *from, *to, *notA, *why;
+    const char *from, *to;
+    bool plainLocation;  // a location file s11x.etp01 of its own stands beside
+    const char *shown, *why;
   } kLinks[] = {
-      {"s11x.etp", "y.etp01", "a stage's name", "a stage's name ends in .etp"},
-      {"s11x.etp01", "y.etp", "a stage's location file",
+      {"s11x.etp", "y.etp01", false, "s11x.etp -> y.etp01", "a stage's name ends in .etp"},
+      {"s11x.etp01", "y.etp", false, "s11x.etp01 -> y.etp",
        "a stage's location file ends in .etp and its number"},
-      {"s11x.etp01", "y.etp01", "this stage's location file",
-       "a stage's location file is its base file's name and its number"},
+      {"s11x.etp01", "y.etp01", false, "s11x.etp and s11x.etp01 -> y.etp01", kNotItsBase},
+      {"s11x.etp", "y.etp", false, "s11x.etp -> y.etp and s11x.etp01", kNotItsBase},
+      {"s11x.etp", "y.etp", true, "s11x.etp -> y.etp and s11x.etp01", kNotItsBase},
   };
   for (const auto& row : kLinks) {
     std::filesystem::create_symlink(Name(row.to), Name(row.from));
+    ASSERT_TRUE(!row.plainLocation || WriteAll(Name("s11x.etp01"), "a location of its own"));
     const auto files = FilesOfTheTest();
-    const std::string shown = Name(row.from) + " -> " + Name(row.to);
+    std::string shown, word;  // the row's words, its files under the test's names
+    for (std::istringstream in(row.shown); in >> word;)
+      shown += (shown.empty() ? "" : " ") + (word == "->" || word == "and" ? word : Name(word));
     EXPECT_EQ(Etap_Save(Name("s11x.etp")), 0) << shown;
     EXPECT_EQ(StageReq.EtapFail.name, shown);
     EXPECT_EQ(StageReq.EtapFail.why, row.why) << shown;
-    EXPECT_NE(LogText().find("\nSaveEtapFail: " + shown + " is not " + row.notA + " (" + row.why + ")"),
-              std::string::npos)
+    EXPECT_NE(LogText().find("\nfile: cannot save " + shown + " (" + row.why + ")"), std::string::npos)
         << LogText();
     EXPECT_EQ(FilesOfTheTest(), files) << shown;
-    std::filesystem::remove(Name(row.from));
+    for (const char* made : {row.from, "s11x.etp01"}) std::filesystem::remove(Name(made));
   }
-  // A link to another stage's base file names that stage, its location file beside it however
-  // the link spells it.
+  // A stage linked part by part to another's is that stage by its names and by its ends: it is
+  // saved, however the links spell it.
   std::filesystem::create_symlink(Name("y.etp"), Name("s11x.etp"));
   std::filesystem::create_symlink("./" + Name("y.etp01"), Name("s11x.etp01"));
   EXPECT_EQ(Etap_Save(Name("s11x.etp")), 1);

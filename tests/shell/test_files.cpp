@@ -483,6 +483,12 @@ std::set<std::string> FilesOf(const std::string& stem) {
   return out;
 }
 
+// A caller's rule for two names saved together: the second one's links end at the name itself.
+bool SecondIsNoLink(const std::string* names, const FileSaveEnd* ends, int, FileSaveFail* refused) {
+  *refused = {names[0] + " and " + ends[1].shown, "the second is no link"};
+  return ends[1].path == names[1];
+}
+
 }  // namespace
 
 TEST(FileSave, TwoFilesReplaceTheirsTogetherOrNotAtAll) {
@@ -551,17 +557,25 @@ TEST(FileSave, TwoFilesReplaceTheirsTogetherOrNotAtAll) {
   }
   EXPECT_EQ(ReadAll("cm_a") + "|" + ReadAll("cm_a_bak"), "a6|a5");
 
-  // Names changed after the scratch files were written: the commit looks again. Two names of one
-  // file, or a file under the other's backup name, refuse it with nothing changed; a backup that is
-  // a second name of its own file, or a file that is a second name of the other's backup, is a
-  // name of its own, and the pair saves, each old file kept as its backup.
+  // Names changed after the scratch files were written: the commit looks again, and holds the
+  // caller's rule again. Two names of one file, a file under the other's backup name, a name the
+  // rule refuses, a name whose links lead elsewhere now or whose scratch file is gone, refuse it
+  // with nothing changed; a backup that is a second name of its own file, or a file that is a
+  // second name of the other's backup, is a name of its own, and the pair saves, each old file
+  // kept as its backup.
   const struct {
     const char* what;
     const char* name;  // the name made anew ...
-    const char* from;  // ... as a hard link of this file, or with link, a link to it
+    const char* from;  // ... as a hard link of this file, or with link, a link to it; null: removed
     bool link;
     const char* refused;  // the failure; null: saved
   } looks[] = {
+      {"the second file made a link to another", "cm_b", "cm_c", true,
+       "cm_a and cm_b -> cm_c (the second is no link)"},
+      {"the first file made a link to another", "cm_a", "cm_c", true,
+       "cm_a -> cm_c (changed while it was saved)"},
+      {"the first's scratch file removed", "cm_a_tmp", nullptr, false,
+       "cm_a (its scratch file was removed or replaced)"},
       {"the second file made a hard link of the first", "cm_b", "cm_a", false,
        "cm_a and cm_b (two names of one file)"},
       {"the second file made a link to the first's backup", "cm_b", "cm_a_bak", true,
@@ -573,15 +587,16 @@ TEST(FileSave, TwoFilesReplaceTheirsTogetherOrNotAtAll) {
     for (const std::string& n : FilesOf("cm_")) fs::remove(n);
     for (const char* n : {"cm_a", "cm_a_bak", "cm_b", "cm_b_bak"}) WriteAll(n, n);
     ASSERT_EQ(Scratch({{"cm_a", "a new"}, {"cm_b", "b new"}}), 1) << look.what;
+    ASSERT_EQ(FileSave_ScratchName("cm_a"), "cm_a_tmp") << look.what;
     fs::remove(look.name);
-    if (look.link) fs::create_symlink(look.from, look.name);
-    else fs::create_hard_link(look.from, look.name);
+    if (look.from && look.link) fs::create_symlink(look.from, look.name);
+    else if (look.from) fs::create_hard_link(look.from, look.name);
     auto pair = [] {
       return ReadAll("cm_a") + "|" + ReadAll("cm_a_bak") + "|" + ReadAll("cm_b") + "|" +
              ReadAll("cm_b_bak");
     };
     const std::string a = ReadAll("cm_a"), b = ReadAll("cm_b"), was = pair();
-    const int saved = FileSave_CommitAll(both, 2);
+    const int saved = FileSave_CommitAll(both, 2, SecondIsNoLink);
     const std::string now = pair();
     if (look.refused) {
       EXPECT_EQ(saved, 0) << look.what;
