@@ -248,18 +248,18 @@ bool Etap_IsStageName(const std::string& name) {
 // made and again at the commit, since a name can be linked anew while the parts are written. A
 // part that is a second hard link of another file cannot be told from it by its name and is left
 // as it is: the saves write such a file in place.
-static bool PartsEndInTheStage(const std::string* parts, const FileSaveEnd* ends, int,
-                               FileSaveFail* refused) {
-  const std::string digits = parts[1].substr(parts[0].size());
+static bool PartsEndInTheStage(const FileSaveEnd* ends, int, FileSaveFail* refused) {
+  const std::string digits = ends[1].name.substr(ends[0].name.size());
   const std::string& baseEnd = ends[0].path;
   const std::string& locEnd = ends[1].path;
   const size_t stem = locEnd.size() - std::min(locEnd.size(), digits.size());
-  if (!Etap_IsStageName(baseEnd)) *refused = {ends[0].shown, kWhyStageName};
+  if (!Etap_IsStageName(baseEnd)) *refused = {FileSave_Shown(ends[0]), kWhyStageName};
   else if (locEnd.compare(stem, std::string::npos, digits) != 0 ||
            !Etap_IsStageName(locEnd.substr(0, stem)))
-    *refused = {ends[1].shown, kWhyLocationName};
+    *refused = {FileSave_Shown(ends[1]), kWhyLocationName};
   else if (!FileSave_SameName(locEnd, baseEnd + digits))
-    *refused = {StrFmt("%s and %s", ends[0].shown.c_str(), ends[1].shown.c_str()), kWhyLocationOfBase};
+    *refused = {StrFmt("%s and %s", FileSave_Shown(ends[0]).c_str(), FileSave_Shown(ends[1]).c_str()),
+                kWhyLocationOfBase};
   else return true;
   return false;
 }

@@ -352,6 +352,16 @@ bool CheckAll(const std::string* names, int n, std::string* targets, short ask) 
   return true;
 }
 
+// The caller's rule on where the names lead (targets), held by FileSave_CheckAll before anything is
+// made and by the commit on the ends it has just found.
+bool RuleHolds(const std::string* names, const std::string* targets, int n, FileSaveRule rule) {
+  if (!rule) return true;
+  FileSaveEnd ends[kFileSaveCommitMax];
+  for (int i = 0; i < n; i++) ends[i] = {names[i], targets[i]};
+  FileSaveFail refused;
+  return rule(ends, n, &refused) || Fail(refused.name, "save", EINVAL, refused.why);
+}
+
 // ------------------------------------------------------------------------------------------------
 // The files this run made
 // Every scratch file, backup and spare a save makes is remembered by its name and its identity
@@ -1124,6 +1134,8 @@ int ByteBuf_SaveFile(ByteBuf* b, std::string name, short policy, int n, int from
 // Saves that go together
 // Whether several names may be saved at once, asked before any scratch file is made; the two-step
 // save that writes them is in file_save_commit.cpp.
+
+std::string FileSave_Shown(const FileSaveEnd& end) { return ShownTarget(end.name, end.path); }
 
 int FileSave_CheckAll(const std::string* names, int n, FileSaveRule rule) {
   std::string targets[kFileSaveCommitMax];

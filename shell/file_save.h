@@ -177,8 +177,8 @@ int FileSave_End(FILE* f, const std::string& name);
 // on 0 the scratch file is gone), FileSave_Commit puts a closed scratch file in place as
 // FileSave_End does, FileSave_Drop removes the one FileSave_Begin made for the name, wherever its
 // links lead now. FileSave_ScratchName is the name of the scratch file FileSave_Begin made for
-// name (a name of the game, for reading it back; empty when a link led to a name with characters
-// the game cannot hold).
+// name, wherever its links lead now (a name of the game, for reading it back; empty when a link
+// led to a name with characters the game cannot hold).
 int FileSave_Close(FILE* f, const std::string& name);
 int FileSave_Commit(const std::string& name);
 constexpr int kFileSaveCommitMax = 4;
@@ -188,16 +188,17 @@ constexpr int kFileSaveCommitMax = 4;
 // one to another's backup name, and the caller's rule, where one is given, lets them go where their
 // links end; on 0, FileSave_Failure says why, naming both.
 struct FileSaveEnd {
-  std::string path;   // the file the save writes, as the file system names it: the name's own path
-                      // (FsPath) where it is no link
-  std::string shown;  // how a message names the save: the name, and " -> " the file where its links
-                      // led elsewhere
+  std::string name;  // the game's name
+  std::string path;  // the file its save writes, as the file system names it: the name's own path
+                     // (FsPath) where it is no link
 };
+// How a message names the save of an end: the name, and " -> " the file where its links led
+// elsewhere. Words a rule makes only when it refuses.
+std::string FileSave_Shown(const FileSaveEnd& end);
 // A caller's own rule for names saved together, which holds for the files they lead to as well as
-// for the names: given each name's end (in the names' order), true to let the saves go on; else
-// false, with what to name and why in *refused, which the save fails with.
-using FileSaveRule = bool (*)(const std::string* names, const FileSaveEnd* ends, int n,
-                              FileSaveFail* refused);
+// for the names: given each name and its end (in the names' order), true to let the saves go on;
+// else false, with what to name and why in *refused, which the save fails with.
+using FileSaveRule = bool (*)(const FileSaveEnd* ends, int n, FileSaveFail* refused);
 int FileSave_CheckAll(const std::string* names, int n, FileSaveRule rule = nullptr);
 // FileSave_Commit of several closed scratch files (at most kFileSaveCommitMax) as one: 1 when all
 // replaced their files; on 0 every name and backup is as it was (a file written in place has its

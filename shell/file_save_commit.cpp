@@ -73,9 +73,11 @@ static SaveSlot* SlotOf(const std::string& name, bool take) {
   return nullptr;
 }
 
-// The slot of the file a save of the game's name writes; its file system path in target.
-static SaveSlot* SlotOfGameName(const std::string& name, bool take, std::string* target) {
-  return SaveTarget(name, target) ? SlotOf(Absolute(*target), take) : nullptr;
+// The slot of the save under way that the game's name began, wherever its links lead now.
+static SaveSlot* SlotBegunBy(const std::string& name) {
+  for (SaveSlot& s : gCommit.slot)
+    if (s.game == name && !s.scratch.path.empty()) return &s;
+  return nullptr;
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -197,21 +199,18 @@ static void CommitUndo(CommitStep* steps, int n, std::string* note) {
   }
 }
 
-// What stopped a commit, for its message.
+// What stopped a commit, for its message (its words made only once it has failed).
 struct CommitFail {
-  std::string shown;          // what failed, as a message names it
-  const char* step = "";      // ... at which step
-  const char* why = nullptr;  // ... and why, when not for errno's reason
+  const CommitStep* at = nullptr;  // the file that failed ...
+  bool backup = false;             // ... or its backup
+  const char* step = "";           // ... at which step
+  const char* why = nullptr;       // ... and why, when not for errno's reason
 };
 
-// The caller's rule on where the names lead, held by FileSave_CheckAll before anything is made and
-// by the commit on the ends it has just found.
-bool RuleHolds(const std::string* names, const std::string* targets, int n, FileSaveRule rule) {
-  if (!rule) return true;
-  FileSaveEnd ends[kFileSaveCommitMax];
-  for (int i = 0; i < n; i++) ends[i] = {targets[i], ShownTarget(names[i], targets[i])};
-  FileSaveFail refused;
-  return rule(names, ends, n, &refused) || Fail(refused.name, "save", EINVAL, refused.why);
+// How the message names what failed: the file (and where its links led), or its backup.
+static std::string ShownFailed(const CommitFail& fail) {
+  const CommitStep& s = *fail.at;
+  return fail.backup ? ShownFile(s.game, s.name) + "_bak" : ShownTarget(s.game, s.name);
 }
 
 // The commit's files: each name's target, looked at again (the links may have changed, a second
@@ -246,8 +245,7 @@ static const char* const kWhyScratchGone = "its scratch file was removed or repl
 static bool CommitOpen(CommitStep* steps, int n, CommitFail* fail) {
   for (int i = 0; i < n; i++) {
     CommitStep& s = steps[i];
-    fail->shown = ShownTarget(s.game, s.name);
-    fail->step = "put in place";
+    *fail = {&s, false, "put in place"};
     const bool begun = s.slot && !s.slot->scratch.path.empty() && s.slot->game == s.game;
     if (!begun || !StillMine(s.slot->scratch)) {
       fail->why = begun ? kWhyScratchGone : kWhyChanged;
@@ -272,8 +270,7 @@ static bool CommitKeepBackups(CommitStep* steps, int n, CommitFail* fail) {
   for (int i = 0; i < n; i++) {
     CommitStep& s = steps[i];
     if (!s.hadName) continue;
-    fail->shown = ShownFile(s.game, s.name) + "_bak";
-    fail->step = "keep a backup as";
+    *fail = {&s, true, "keep a backup as"};
     FileLook seen;
     if (!HideOlder(s.bak, &s.drop, &fail->why, &seen)) return false;
     s.dropMine =
@@ -287,8 +284,7 @@ static bool CommitKeepBackups(CommitStep* steps, int n, CommitFail* fail) {
 static bool CommitPlace(CommitStep* steps, int n, CommitFail* fail) {
   for (int i = 0; i < n; i++) {
     CommitStep& s = steps[i];
-    fail->shown = ShownTarget(s.game, s.name);
-    fail->step = s.inPlace ? "write" : "put in place";
+    *fail = {&s, false, s.inPlace ? "write" : "put in place"};
     const bool ok = s.inPlace ? WriteIntoFile(&s) : (s.moved = MoveMine(&s.slot->scratch, s.name, true));
     if (!ok) return false;
   }
@@ -336,7 +332,8 @@ FILE* FileSave_Begin(const std::string& name, short ask) {
   const auto shown = [&] { return ShownTarget(name, path); };  // for a failure's words
   SaveSlot* s = SlotOf(Absolute(path), true);
   if (!s) return NoStream(shown(), "make a scratch file beside", errno);
-  RemoveMine(&s->scratch);  // of a save that never ended
+  FileSave_Drop(name);      // of a save that never ended, wherever the name led then
+  RemoveMine(&s->scratch);  // ... or that another name leading here began
   s->game = name;
   int fd = ReopenSpare(s, path);
   if (fd < 0) fd = ScratchLike(path, path, &s->scratch);
@@ -355,9 +352,12 @@ FILE* FileSave_Begin(const std::string& name, short ask) {
 }
 
 std::string FileSave_ScratchName(const std::string& name) {
-  std::string path;
-  const SaveSlot* s = SlotOfGameName(name, false, &path);
+  const SaveSlot* s = SlotBegunBy(name);
   if (!s || s->scratch.path.compare(0, s->name.size(), s->name) != 0) return std::string();
+  // Its links changed since the save began: the scratch file is where they led then, and the
+  // commit will say so.
+  std::string path;
+  if (!SaveTarget(name, &path) || Absolute(path) != s->name) return GameNameOf(s->scratch.path);
   const std::string tail = s->scratch.path.substr(s->name.size());  // the scratch name adds "_tmp..."
   return path == FsPath(name) ? name + tail : GameNameOf(path + tail);
 }
@@ -399,7 +399,7 @@ int FileSave_CommitAll(const std::string* gameNames, int n, FileSaveRule rule) {
   for (CommitStep& s : steps)
     if (s.fd >= 0) close(s.fd);
   for (int i = 0; i < n; i++) FileSave_Drop(gameNames[i]);  // where a link led elsewhere meanwhile
-  return Fail(fail.shown, fail.step, err, (fail.why ? fail.why : std::strerror(err)) + note);
+  return Fail(ShownFailed(fail), fail.step, err, (fail.why ? fail.why : std::strerror(err)) + note);
 }
 
 int FileSave_Commit(const std::string& name) { return FileSave_CommitAll(&name, 1); }

@@ -1,9 +1,10 @@
 // Every name the game hands the file system passes the one conversion in shell/files.cpp: the game's
-// sources are searched for file-system calls outside it and the saves' shell/file_save.cpp
+// sources are searched for file-system calls outside it and the saves' shell/file_save*.cpp
 // (comments and texts left out), and none may be found but the generated key-command loader's,
 // whose fixed name its caller checks first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -18,7 +19,7 @@ namespace {
 
 const char* const kGameFolders[] = {"shell",  "figures",   "ui",         "world",
                                     "render", "catalogue", "generators", "gm"};
-const char* const kSeam[] = {"shell/files.cpp", "shell/file_save.cpp"};
+const char* const kSeam[] = {"shell/files.cpp", "shell/file_save.cpp", "shell/file_save_commit.cpp"};
 
 // A file and a line text that may keep its call.
 struct Allowed {
@@ -71,7 +72,7 @@ TEST(FileSeam, NoGameSourceReachesTheFileSystemButThroughIt) {
       const std::string ext = e.path().extension().string();
       if (ext != ".cpp" && ext != ".h" && ext != ".c") continue;
       const std::string rel = fs::relative(e.path(), TOLV_SOURCE_DIR).string();
-      if (rel == kSeam[0] || rel == kSeam[1]) continue;
+      if (std::find(std::begin(kSeam), std::end(kSeam), rel) != std::end(kSeam)) continue;
       files++;
       std::istringstream in(ReadAll(e.path()));
       std::string line;

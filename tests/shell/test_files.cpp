@@ -484,9 +484,9 @@ std::set<std::string> FilesOf(const std::string& stem) {
 }
 
 // A caller's rule for two names saved together: the second one's links end at the name itself.
-bool SecondIsNoLink(const std::string* names, const FileSaveEnd* ends, int, FileSaveFail* refused) {
-  *refused = {names[0] + " and " + ends[1].shown, "the second is no link"};
-  return ends[1].path == names[1];
+bool SecondIsNoLink(const FileSaveEnd* ends, int, FileSaveFail* refused) {
+  *refused = {ends[0].name + " and " + FileSave_Shown(ends[1]), "the second is no link"};
+  return ends[1].path == ends[1].name;
 }
 
 }  // namespace
