@@ -13,6 +13,7 @@ constexpr unsigned kEtapKindBase = 34579;
 struct EtapFailRec {
   std::string name;
   std::string why;
+  std::string part = {};  // a whole stage's load: its location file, where that one failed
 };
 
 // --- the current stage, the requests to save or load one, and why the last save or load failed
@@ -63,7 +64,8 @@ int Stage_ReadBack(const std::string& base, const std::string& loc, int location
 
 // --- failures the user is told of. The last failed save or load (Etap_Save, EtapFile_Load,
 // Etap_LoadLocation) leaves the file it failed on, as the game named it, and why: the system's
-// reason, or the loader's when the file was refused.
+// reason, or the loader's when the file was refused. A whole stage's load names the base file the
+// user picked, and its location file beside it when that one failed.
 // The message box of a failed save or load (saving), with EtapFail's file and reason.
 enum EtapFailNum { kEtapFailLoad = 0, kEtapFailSave = 1 };
 void Etap_SayFailure(int saving);

@@ -346,6 +346,15 @@ static FILE* OpenPart(const std::string& name) {
   return f;
 }
 
+// The user picked the base file: a failure of the location file it names is said of the base,
+// with the location file beside it (a refusal that lies in the base part names the base alone).
+static int FailedAtLocationOf(const std::string& base, const StageScratch* s) {
+  EtapFailRec& fail = StageReq.EtapFail;
+  if (!s->failPart || std::strcmp(s->failPart, "base") != 0) fail.part = fail.name;
+  fail.name = base;
+  return 0;
+}
+
 int EtapFile_Load(const std::string& name) {
   FILE* base = OpenPart(name);
   if (!base) return 0;
@@ -360,12 +369,12 @@ int EtapFile_Load(const std::string& name) {
   FILE* loc = OpenPart(locName);
   if (!loc) {
     LogInfo("\nLoadEtapFail: no location file %s", locName.c_str());
-    return 0;
+    return FailedAtLocationOf(name, s);
   }
   if (!StageRead_Location(s, loc) || !StageScratch_Check(s, &Fgrs)) {
     fclose(loc);
     LogRefusal(s, "location");
-    return 0;
+    return FailedAtLocationOf(name, s);
   }
   fclose(loc);
   StageScratch_Commit(s, &Fgrs);

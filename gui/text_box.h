@@ -114,6 +114,10 @@ void Clip_LogText(GuiWin* w);
 void TextWin_OpenFile(GuiWin* w);
 void TextWin_SaveFile(GuiWin* w);
 void TextBox_FileNameToDlg();
+// The rows of a start-screen box from its own file (the box numbered 1 or 2 already). A file that
+// does not open is said as a failed open; a missing one gives one empty row, as an empty file does;
+// one that is there but does not read gives null (the box shows nothing and saves nothing).
+GuiListHolder* TextBox_LoadOwnFile(const GuiWin* box, const std::string& file);
 // What the last failed open or save of box 1 or 2 says (its special line shows it); "" otherwise.
 const char* TextBox_FileStatus(int number);
 void TextWin_SaveFileNoName(GuiWin* w);

@@ -1,5 +1,5 @@
-// Text box file open and save through the file dialogs; each box keeps its file's name, and says
-// on its special line when a file did not open or save.
+// Text box file open and save through the file dialogs, and the start screen's boxes' own files;
+// each box keeps its file's name, and says on its special line when a file did not open or save.
 #include <cerrno>
 #include <cstring>
 
@@ -22,14 +22,15 @@ void SetStatus(const GuiWin* box, const std::string& text) {
   StrPrintf(gBoxFile.status[box->number], sizeof gBoxFile.status[0], "%s", text.c_str());
 }
 
-// A failed open or save is said on the box's line and in the log, with the system's reason.
-void ReportFailure(const GuiWin* box, int saving, int err) {
+// A failed open or save is said on the box's line and in the log, with the system's reason. The
+// file is the one the dialog chose unless another is named.
+void ReportFailure(const GuiWin* box, int saving, int err, const char* tried = nullptr) {
   const char* what = saving ? (o2::EngText ? "Not saved" : "Не сохранено")
                             : (o2::EngText ? "Not opened" : "Не открыто");
   // A save that failed says which file its links led to, and why.
   const FileSaveFail& fail = FileSave_Failure();
   const bool saveSaid = saving && err;
-  const std::string name = saveSaid ? fail.name : std::string(DlgPathBuf);
+  const std::string name = saveSaid ? fail.name : std::string(tried ? tried : DlgPathBuf);
   const std::string why = saveSaid ? fail.why
                           : err    ? std::strerror(err)
                                    : (saving ? "nothing to save" : "not a plain file");
@@ -72,6 +73,19 @@ void BoxNameToDlg() {
 
 const char* TextBox_FileStatus(int number) {
   return number >= 1 && number <= 2 ? gBoxFile.status[number] : "";
+}
+
+GuiListHolder* TextBox_LoadOwnFile(const GuiWin* box, const std::string& file) {
+  errno = 0;
+  if (GuiListHolder* h = GuiList_LoadTxt(file, 1)) return h;
+  const int err = errno;
+  ReportFailure(box, 0, err, file.c_str());
+  // A missing file is a text not written yet: the box takes typing and its save makes the file.
+  // One that is there but does not read keeps the box without rows, so no save writes over it.
+  if (err != ENOENT) return nullptr;
+  GuiListHolder* h = GuiList_TakeHolder(1);
+  GuiList_Insert(h->rows, std::string(), std::string(), -1, 1);  // as an empty file loads
+  return h;
 }
 
 void TextBox_FileNameToDlg() {

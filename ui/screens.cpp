@@ -58,12 +58,14 @@ GuiWin* TextWindow(GuiWin* holder, int number, float boxH, float lineAy, float l
                    const std::string& file, GuiListHolder** list, char* name, GuiWin** lineA,
                    GuiWin** lineB) {
   GuiWin* box = Add(holder, TextBox_Draw, TextBox_OnClick, 0, 0, 1, boxH, kAnchorBottomLeft, kParent);
-  box->listHolder = GuiList_LoadTxt(file, 1);
+  // Numbered before its buttons, which keep number 0, and before its load, which says a failure on
+  // the line of this number.
+  Gui_SetStateTree(box, number, 1);
+  box->listHolder = TextBox_LoadOwnFile(box, file);
   *list = box->listHolder;
   std::memset(name, 0, 256);
   std::strncpy(name, file.c_str(), 255);
   box->textBoxFlag = 1;
-  Gui_SetStateTree(box, number, 1);  // before its buttons: they keep number 0
   Add(box, TextWinHome_Draw, TextWinHome_Click, 0, 0.95f, 0.03f, 0.05f, kAnchorBottomRight, kParent);
   Add(box, TextWinScroll_Draw, TextWinScroll_Click, 0, 0.05f, 0.02f, 0.9f, kAnchorBottomRight, kParent)
       ->repeat = 1;

@@ -9,14 +9,44 @@
 #include "figures/records.h"
 #include "gm/org_base.h"
 #include "shell/frame_clock.h"
+#include "shell/log.h"
 #include "shell/msgbase.h"
 #include "world/fgrs_update.h"
 #include "world/figure_ops.h"
 
+namespace {
+
+// The missing message each trigger slot has logged, and the figure (by its running number) that
+// said it: a trigger that runs every period says its number once, not every period; another
+// number, or another trigger in the slot, is said again.
+struct TriggerProcState {
+  struct {
+    int fgrId;
+    int msgNo;
+    bool said;
+  } missingSaid[kFgrsSlots];
+} gTriggerProc;
+
+// The base holds two records a message, English and local.
+int MessageCount() { return (int)Msgs.MsgBase.size() / 2; }
+
+// A number below 1 or past the end names no message (past the end the lookup answers ".Z.").
+bool MessageExists(int msgNo) { return MsgBase_TextOrNull(msgNo) && msgNo <= MessageCount(); }
+
+// A designer's trigger whose message is not in the base shows nothing; the log says why.
+void SayMissingMessage(const Fgr* t) {
+  if (Fgrs.mOut(t->nom)) return;
+  auto& said = gTriggerProc.missingSaid[t->nom];
+  if (said.said && said.fgrId == t->priv_LogIndex && said.msgNo == t->Marsh1) return;
+  said = {t->priv_LogIndex, t->Marsh1, true};
+  LogInfo("\ntrigger %d: message %d is not in the message base (%d messages)", t->nom, t->Marsh1,
+          MessageCount());
+}
+
+}  // namespace
+
 void Trig_ShowMessage(int msgNo) {
-  const char* text = MsgBase_TextOrNull(msgNo);
-  // A number past the end is missing too (the lookup would answer its ".Z." marker).
-  if (!CodeWin.CodeWinReady || !text || msgNo > (int)Msgs.MsgBase.size() / 2) return;
+  if (!CodeWin.CodeWinReady || !MessageExists(msgNo)) return;
   o2::GamePause = 1;
   CodeWin.CodeWinMsgReq = msgNo;
 }
@@ -24,7 +54,10 @@ void Trig_ShowMessage(int msgNo) {
 void Trig_RunCase(Fgr* t) {
   if (!t) return;
   switch (t->trigRunCase) {
-    case kTrigRunMessage: Trig_ShowMessage(t->Marsh1); break;
+    case kTrigRunMessage:
+      if (!MessageExists(t->Marsh1)) SayMissingMessage(t);
+      Trig_ShowMessage(t->Marsh1);
+      break;
     case kTrigRunHeal: {
       Fgr* u = Fgrs_pFgr(t->activateFgr);
       if (!Fgr::IsUnit(u)) break;

@@ -405,7 +405,8 @@ TEST_F(AppRun, AFailedScreenshotLoadOrSaveIsSaidInAMessageBox) {
       u8"Save BMP24 image: nodir/x.bmp (no new file can be made in nodir: No such file or directory)",
       u8"Этап не загружен: Maps/test2.etp (refused: not a stage file of this game, or a broken one)",
       u8"Этап не сохранён: Maps/test2.etp_bak (is a folder)",
-      u8"Этап не загружен: Maps/other.etp01 (No such file or directory)",
+      u8"Этап не загружен: Maps/other.etp (файл его локации Maps/other.etp01: No such file or "
+      u8"directory)",
   };
   size_t at = 0;
   for (const char8_t* box : boxes) {

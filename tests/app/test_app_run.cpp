@@ -1,5 +1,7 @@
 // Headless runs of the whole program in a scratch copy of the shipped data: start-up, a script of
 // frames, shutdown; the window size from the settings; a start-up that fails.
+#include <sys/stat.h>
+
 #include "app_run.h"
 
 namespace {
@@ -42,13 +44,29 @@ TEST_F(AppRun, TheSettingsQuestionChoosesTheWindowSize) {
   EXPECT_EQ(BmpSize(dir / "yes.bmp"), std::make_pair(1024, 768));
 }
 
-TEST_F(AppRun, WithoutSettingsTheWindowIs800x600) {
+// Without the settings the window is 800 x 600. The designer's notes missing, their box says so
+// and takes a text that its save makes the file of; the about text there but not readable, its box
+// says so and no save writes over it.
+TEST_F(AppRun, WithoutSettingsTheWindowIs800x600AndATextBoxSaysWhatDidNotOpen) {
+  RunAsAnotherUser();  // for whom the unreadable file is so
   fs::remove(dir / "uni_files" / "konfig.txt");
   fs::remove(dir / "uni_files" / "res" / "paintword.txt");
   fs::remove(dir / "uni_files" / "res" / "msgbase.txt");
-  EXPECT_EQ(Run("answer yes\nwait 3\nshot plain.bmp\nwait 1\nclose\n"), 0);
+  fs::remove(dir / "uni_files" / "res" / "_scr.txt");
+  const std::string about = ReadAll(dir / "_about_.txt");
+  chmod((dir / "_about_.txt").c_str(), 0200);
+  std::string script = "answer yes\nwait 3\nshot plain.bmp\n" + Click("left", "300 100") +
+                       "type notes\n" + FileBy("uni_files/res/_scr.txt", kTextSave);
+  script += Click("left", "300 400") + "type x\n" + FileBy("_about_.txt", kTextSave) + "close\n";
+  EXPECT_EQ(Run(script), 0) << ReadAll(dir / "run.out");
   EXPECT_EQ(BmpSize(dir / "plain.bmp"), std::make_pair(800, 600));
   EXPECT_FALSE(fs::exists(dir / "uni_files" / "test_paint.txt"));
+  EXPECT_EQ(ReadAll(dir / "uni_files" / "res" / "_scr.txt"), "notes\n");
+  EXPECT_NE(Log().find(": uni_files/res/_scr.txt (No such file or directory)"), std::string::npos)
+      << Log();
+  EXPECT_NE(Log().find(": _about_.txt (Permission denied)"), std::string::npos) << Log();
+  chmod((dir / "_about_.txt").c_str(), 0600);
+  EXPECT_EQ(ReadAll(dir / "_about_.txt"), about);
 }
 
 TEST_F(AppRun, WithoutKeyCommandsStartUpFailsWithNonZeroExit) {

@@ -164,8 +164,8 @@ TEST_F(GameOrders, RouteTargetHoverAndPointOrderFindTheGroundUnderTheCursor) {
 
 // What the world asks of the interface, on the screens the game builds: a trigger's message shows
 // in the code window, as its one coloured row, in the update that ran the trigger; a missing one
-// shows nothing; a click on the text lets the game go on; a program mode is switched to by the
-// next frame.
+// shows nothing and is logged once; a click on the text lets the game go on; a program mode is
+// switched to by the next frame.
 TEST_F(GameOrders, TheFrameCarriesOutWhatTheWorldAsks) {
   const int winW = Win.WinWidth, winH = Win.WinHeight;
   Win.WinWidth = 800, Win.WinHeight = 600;
@@ -185,7 +185,9 @@ TEST_F(GameOrders, TheFrameCarriesOutWhatTheWorldAsks) {
     t->waitNow = t->waitFull = t->ueWaitFull = period;
     return t;
   };
-  trigger(3, 100);  // past the base's end
+  // Past the base's end, run every period: the log says so once.
+  Fgr* missing = trigger(3, 100);
+  missing->trigRunKlv = 0;
   trigger(2, 200);
   trigger(1, 300);
   FieldMouse.HoverPickTimer = 1000000;
@@ -218,6 +220,11 @@ TEST_F(GameOrders, TheFrameCarriesOutWhatTheWorldAsks) {
   EXPECT_EQ(box->visible, 1);
   ASSERT_EQ(GuiList_Count(text), 1);
   EXPECT_EQ(GuiList_RowText(text, 0), "odin");
+  const std::string said = "\ntrigger " + std::to_string(missing->nom) +
+                           ": message 3 is not in the message base (2 messages)";
+  const std::string log = LogText();
+  EXPECT_NE(log.find(said), std::string::npos) << log;
+  EXPECT_EQ(log.find(said), log.rfind(said)) << log;
 
   ModeWords.ProgMode = kModeEditor;
   ModeWords.ProgModeReq = kModePlay;
