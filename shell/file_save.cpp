@@ -239,9 +239,8 @@ static std::string DropNameOf(const std::string& bak, long pid, unsigned long co
   const size_t room =
       nameMax < 0 ? leaf.size() : (size_t)nameMax - std::min((size_t)nameMax, 1 + tail.size());
   if (leaf.size() > room) {
-    size_t keep = room;
-    while (keep > 0 && ((unsigned char)leaf[keep] & 0xC0) == 0x80)
-      keep--;  // a UTF-8 character's later bytes
+    size_t keep = room;  // stepped back over a UTF-8 character's later bytes
+    while (keep > 0 && ((unsigned char)leaf[keep] & 0xC0) == 0x80) keep--;
     leaf.resize(keep);
   }
   return bak.substr(0, at) + "." + leaf + tail;
