@@ -10,7 +10,6 @@
 #include "gm/org_base.h"
 #include "shell/binfile.h"
 #include "shell/file_save.h"
-#include "shell/files.h"
 #include "shell/log.h"
 #include "shell/text.h"
 
@@ -223,13 +222,6 @@ constexpr char kWhyStageName[] = "a stage's name ends in .etp";
 constexpr char kWhyLocationName[] = "a stage's location file ends in .etp and its number";
 constexpr char kWhyLocationOfBase[] = "a stage's location file is its base file's name and its number";
 
-// A save refused for the name it was given; what it is not, and why.
-static int RefuseName(const std::string& shown, const char* notA, const char* why) {
-  StageReq.EtapFail = {shown, why};
-  LogInfo("\nSaveEtapFail: %s is not %s (%s)", shown.c_str(), notA, why);
-  return 0;
-}
-
 bool Etap_IsStageName(const std::string& name) {
   static constexpr char kExt[] = ".etp";
   const size_t ext = sizeof kExt - 1, slash = name.rfind('/');
@@ -267,7 +259,11 @@ static bool PartsEndInTheStage(const FileSaveEnd* ends, int, FileSaveFail* refus
 // Both parts are written beside their names and read back as a load reads them; only a stage the
 // game will load replaces the files (each kept as its name + "_bak").
 int Etap_Save(const std::string& name) {
-  if (!Etap_IsStageName(name)) return RefuseName(name, "a stage's name", kWhyStageName);
+  if (!Etap_IsStageName(name)) {
+    StageReq.EtapFail = {name, kWhyStageName};
+    LogInfo("\nSaveEtapFail: %s is not a stage's name (%s)", name.c_str(), kWhyStageName);
+    return 0;
+  }
   if (StageReq.EtapLocationNom < 1 || StageReq.EtapLocationNom > 99) {
     StageReq.EtapFail = {name, "no current location"};
     LogInfo("\nSaveEtapFail: no current location for %s", name.c_str());

@@ -310,8 +310,7 @@ static FileKey NameKeyOf(const std::string& path) {
   }
   k.dev = st.st_dev;
   k.ino = st.st_ino;
-  const size_t slash = path.rfind('/');
-  k.leaf = slash == std::string::npos ? path : path.substr(slash + 1);
+  k.leaf = path.substr(LeafAt(path));
   return k;
 }
 

@@ -55,8 +55,8 @@ void Trig_RunCase(Fgr* t) {
   if (!t) return;
   switch (t->trigRunCase) {
     case kTrigRunMessage:
-      if (!MessageExists(t->Marsh1)) SayMissingMessage(t);
-      Trig_ShowMessage(t->Marsh1);
+      if (MessageExists(t->Marsh1)) Trig_ShowMessage(t->Marsh1);
+      else SayMissingMessage(t);
       break;
     case kTrigRunHeal: {
       Fgr* u = Fgrs_pFgr(t->activateFgr);
