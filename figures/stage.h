@@ -58,9 +58,10 @@ int Base_LoadFrom(t_Fgrs* c, FILE* f);  // the stored location 1..99, or 0 (refu
 void priv_FgrExtra_LoadFrom(Fgr* pF, FILE* ff, int forLocation);
 int EtapFile_Load(const std::string& name);  // base file and its current location, both or neither
 int Etap_LoadLocation(int n);                // location n of the current stage
-// Reads a base file and its location file into scratch as EtapFile_Load does and checks them,
-// taking nothing: 1 when the base names location and both would be taken.
-int Stage_ReadBack(const std::string& base, const std::string& loc, int location);
+// Reads a base file and its location file (paths as the file system names them: a save's scratch
+// files) into scratch as EtapFile_Load does and checks them, taking nothing: 1 when the base names
+// location and both would be taken.
+int Stage_ReadBack(const std::string& baseFsPath, const std::string& locFsPath, int location);
 
 // --- failures the user is told of. The last failed save or load (Etap_Save, EtapFile_Load,
 // Etap_LoadLocation) leaves the file it failed on, as the game named it, and why: the system's

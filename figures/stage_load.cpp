@@ -335,15 +335,20 @@ int Stage_LoadPair(FILE* base, FILE* loc) {
   return n;
 }
 
-// A stage file opened for reading through the stage buffer: the part comes in a few large reads
-// and its values are taken from memory.
+// A stage file read through the stage buffer: the part comes in a few large reads and its values
+// are taken from memory.
+static FILE* Buffered(FILE* f) {
+  if (f) setvbuf(f, StageIo.gStageFileBuf, _IOFBF, sizeof StageIo.gStageFileBuf);
+  return f;
+}
+
+// A stage file of the game's name opened for reading.
 static FILE* OpenPart(const std::string& name) {
   errno = 0;
   FILE* f = FileOpenRead(name);
   // A refusal of this part names it; a part that does not open says why.
   StageReq.EtapFail = {name, f ? std::string() : errno ? std::strerror(errno) : "not a plain file"};
-  if (f) setvbuf(f, StageIo.gStageFileBuf, _IOFBF, sizeof StageIo.gStageFileBuf);
-  return f;
+  return Buffered(f);
 }
 
 // The user picked the base file: a failure of the location file it names is said of the base,
@@ -393,8 +398,8 @@ int Etap_LoadLocation(int n) {
   return 1;
 }
 
-int Stage_ReadBack(const std::string& baseName, const std::string& locName, int location) {
-  FILE* base = OpenPart(baseName);
+int Stage_ReadBack(const std::string& baseFsPath, const std::string& locFsPath, int location) {
+  FILE* base = Buffered(OpenRegular(baseFsPath));
   if (!base) return 0;
   StageScratch* s = StageScratch_Begin();
   int n = StageRead_Base(s, base);
@@ -403,7 +408,7 @@ int Stage_ReadBack(const std::string& baseName, const std::string& locName, int 
     LogRefusal(s, "base");
     return 0;
   }
-  FILE* loc = OpenPart(locName);
+  FILE* loc = Buffered(OpenRegular(locFsPath));
   if (!loc) return 0;
   int ok = StageRead_Location(s, loc) && StageScratch_Check(s, &Fgrs);
   fclose(loc);

@@ -237,9 +237,11 @@ bool Etap_IsStageName(const std::string& name) {
 // saves that stage only with the location file a link to that stage's location file as well;
 // any other arrangement of the pair would leave one stage's base with another's location. Held
 // on the parts' names (the base part's, then the location part's) and ends before anything is
-// made and again at the commit, since a name can be linked anew while the parts are written. A
-// part that is a second hard link of another file cannot be told from it by its name and is left
-// as it is: the saves write such a file in place.
+// made and again at the commit, since a name can be linked anew while the parts are written.
+// A hard link cannot be told from its file by its name, and the saves write a file with other
+// names in place, so every name gets the part: a part with other names splits the stage unless
+// the other part has some too. Two parts that are hard links of two different stages' parts mix
+// those stages; the game cannot see that.
 static bool PartsEndInTheStage(const FileSaveEnd* ends, int, FileSaveFail* refused) {
   const std::string digits = ends[1].name.substr(ends[0].name.size());
   const std::string& baseEnd = ends[0].path;
@@ -252,7 +254,14 @@ static bool PartsEndInTheStage(const FileSaveEnd* ends, int, FileSaveFail* refus
   else if (!FileSave_SameName(locEnd, baseEnd + digits))
     *refused = {StrFmt("%s and %s", FileSave_Shown(ends[0]).c_str(), FileSave_Shown(ends[1]).c_str()),
                 kWhyLocationOfBase};
-  else return true;
+  else if ((ends[0].others > 0) != (ends[1].others > 0)) {
+    const bool base = ends[0].others > 0;  // the part with other names
+    *refused = {
+        FileSave_Shown(ends[base ? 0 : 1]),
+        StrFmt("it has another name, a hard link, and its %s %s has none: link both parts or "
+               "neither",
+               base ? "location file" : "base file", FileSave_Shown(ends[base ? 1 : 0]).c_str())};
+  } else return true;
   return false;
 }
 

@@ -350,12 +350,20 @@ bool CheckAll(const std::string* names, int n, std::string* targets, short ask) 
   return true;
 }
 
+// The other names of the file at path (FileSaveEnd::others).
+static int OtherNamesOf(const std::string& path) {
+  FileLook l, bak;
+  if (!LookAt(path, &l) || l.links < 2) return 0;
+  const bool bakIsIt = LookAt(path + "_bak", &bak) && bak.dev == l.dev && bak.ino == l.ino;
+  return (int)l.links - 1 - bakIsIt;
+}
+
 // The caller's rule on where the names lead (targets), held by FileSave_CheckAll before anything is
 // made and by the commit on the ends it has just found.
 bool RuleHolds(const std::string* names, const std::string* targets, int n, FileSaveRule rule) {
   if (!rule) return true;
   FileSaveEnd ends[kFileSaveCommitMax];
-  for (int i = 0; i < n; i++) ends[i] = {names[i], targets[i]};
+  for (int i = 0; i < n; i++) ends[i] = {names[i], targets[i], OtherNamesOf(targets[i])};
   FileSaveFail refused;
   return rule(ends, n, &refused) || Fail(refused.name, "save", EINVAL, refused.why);
 }
@@ -467,27 +475,30 @@ int MoveMine(FileMade* m, const std::string& to, bool replace) {
   return 1;
 }
 
+// The file just opened on fd under path remembered in m, by a look at the descriptor: true. Where
+// even that look fails, the descriptor is closed and a file the open made (made) goes again: made
+// exclusively a moment ago, the name is still the save's. False (errno) then.
+static bool RememberOpened(int fd, const std::string& path, bool made, FileMade* m) {
+  FileLook l;
+  if (LookAtFd(fd, &l)) {
+    Remember(m, path, l);
+    return true;
+  }
+  const int err = errno;
+  close(fd);
+  if (made) unlink(path.c_str());
+  errno = err;
+  return false;
+}
+
 // Makes a new scratch file beside base with mode (less the umask), exclusively and never through a
 // link: the open descriptor, or -1 (errno kept; EEXIST when every scratch name was taken).
 static int ScratchCreate(const std::string& base, unsigned mode, FileMade* m) {
   for (int i = 0; i < kFileScratchTries; i++) {
     const std::string p = ScratchName(base, i);
-    int fd = Files.OpenFd(p.c_str(), kNewFileFlags, mode);
-    if (fd < 0) {
-      if (errno == EEXIST) continue;
-      return -1;
-    }
-    FileLook l;
-    if (!LookAtFd(fd, &l)) {
-      // Made exclusively a moment ago, the name is still the save's: it goes, as the save does.
-      const int err = errno;
-      close(fd);
-      unlink(p.c_str());
-      errno = err;
-      return -1;
-    }
-    Remember(m, p, l);
-    return fd;
+    const int fd = Files.OpenFd(p.c_str(), kNewFileFlags, mode);
+    if (fd >= 0) return RememberOpened(fd, p, true, m) ? fd : -1;
+    if (errno != EEXIST) return -1;
   }
   errno = EEXIST;
   return -1;
@@ -756,7 +767,7 @@ bool ReadPlain(const std::string& path, std::string* out) {
 }
 
 FILE* StreamOf(int fd, const char* how) {
-  FILE* f = fd < 0 ? nullptr : fdopen(fd, how);
+  FILE* f = fd < 0 ? nullptr : Files.StreamFd(fd, how);
   if (!f && fd >= 0) close(fd);
   return f;
 }
@@ -891,21 +902,25 @@ static std::string StreamUndo(BakStream* k, int fd, int err) {
 }
 
 // The stream on fd, kept until FileCloseBak with what k says of the file it writes (its path, how
-// messages name it, how its old content is put back). Null (logged) when the stream does not open,
-// or the file just opened cannot be looked at (FileCloseBak would not know the stream for its own,
-// and could put nothing back): the open is undone, the name keeps its old content, and a file the
-// open made goes again (made exclusively a moment ago, the name is still the save's).
+// messages name it, how its old content is put back). The file is known before the stream is made,
+// for a failed stream is undone as a failed write is, and the put-back checks the name still holds
+// it: a scratch file moved in by what its making saw (k.self), any other by a look at fd. Null
+// (logged) when the stream does not open, or the file cannot be looked at (FileCloseBak would not
+// know the stream for its own): the name keeps its old content and its older backup, and a file
+// the open made goes again.
 static FILE* Handed(int fd, const char* how, BakStream k) {
-  FileLook l;
-  FILE* f = LookAtFd(fd, &l) ? fdopen(fd, how) : nullptr;
+  if (k.self.path.empty() && !RememberOpened(fd, k.path, k.made, &k.self)) {
+    const int err = errno;
+    return NoStream(k.shown, "open", err, StreamUndo(&k, -1, err).c_str());
+  }
+  FILE* f = Files.StreamFd(fd, how);
   if (!f) {
     const int err = errno;
     const std::string why = StreamUndo(&k, fd, err);
     close(fd);
-    if (k.made) unlink(k.path.c_str());
+    if (k.made) RemoveMine(&k.self);
     return NoStream(k.shown, "open", err, why.c_str());
   }
-  Remember(&k.self, k.path, l);
   std::vector<BakStream>& v = gSave.streams;
   std::erase_if(v, [f](const BakStream& s) { return s.f == f; });  // closed without FileCloseBak
   if (v.size() >= FileSaveState::kStreams) v.erase(v.begin());
@@ -952,14 +967,20 @@ static FILE* OpenToAppend(const BakStream& k, short mode) {
 // succeeded), to be moved back should the write fail, where the next start would read a
 // part-written file.
 static FILE* OpenByRename(BakStream k, int fd, FileMade* m, short policy, const char* how) {
-  if (policy == kFileBakDelete && MoveMine(m, k.path, true)) return Handed(fd, how, std::move(k));
+  if (policy == kFileBakDelete && MoveMine(m, k.path, true)) {
+    k.self = *m;
+    return Handed(fd, how, std::move(k));
+  }
   const std::string bak = k.path + "_bak";
   const char* why = nullptr;
   FileLook l;
   if (policy == kFileBakMove && LookAt(k.path, &l) && HideOlder(bak, &k.older, &why) &&
       std::rename(k.path.c_str(), bak.c_str()) == 0) {
     Remember(&k.aside, bak, l);
-    if (MoveMine(m, k.path, false)) return Handed(fd, how, std::move(k));
+    if (MoveMine(m, k.path, false)) {
+      k.self = *m;
+      return Handed(fd, how, std::move(k));
+    }
     const int err = errno;
     RenameNoReplace(bak, k.path);  // no new file: the old one stays in place
     OlderDone(&k.older, bak, false);
@@ -1108,8 +1129,9 @@ int FileWriteWhole(const std::string& name, const void* bytes, size_t size, cons
   }
   if (MoveMine(&m, path, true)) return 1;
   const int err = errno;
+  const bool gone = !StillMine(m);
   RemoveMine(&m);
-  return Fail(shown, "move the scratch file over", err);
+  return Fail(shown, "move the scratch file over", err, gone ? kWhyScratchGone : "");
 }
 
 int ByteBuf_SaveFile(ByteBuf* b, std::string name, short policy, int n, int fromStart) {

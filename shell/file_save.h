@@ -176,9 +176,9 @@ int FileSave_End(FILE* f, const std::string& name);
 // replaces a file: FileSave_Close closes the stream (1 when every write and the close succeeded;
 // on 0 the scratch file is gone), FileSave_Commit puts a closed scratch file in place as
 // FileSave_End does, FileSave_Drop removes the one FileSave_Begin made for the name, wherever its
-// links lead now. FileSave_ScratchName is the name of the scratch file FileSave_Begin made for
-// name, wherever its links lead now (a name of the game, for reading it back; empty when a link
-// led to a name with characters the game cannot hold).
+// links lead now. FileSave_ScratchName is the scratch file FileSave_Begin made for name, wherever
+// its links lead now, as the file system names it (OpenRegular reads it back); empty where no save
+// of name is under way.
 int FileSave_Close(FILE* f, const std::string& name);
 int FileSave_Commit(const std::string& name);
 constexpr int kFileSaveCommitMax = 4;
@@ -191,6 +191,10 @@ struct FileSaveEnd {
   std::string name;  // the game's name
   std::string path;  // the file its save writes, as the file system names it: the name's own path
                      // (FsPath) where it is no link
+  // The file's other names (hard links), which a save writes in place: 0 where no file stands
+  // there. Its own backup's name is not one of them: a commit that died between linking the old
+  // file to its "_bak" and renaming the new one over it leaves the two names on one file.
+  int others = 0;
 };
 // How a message names the save of an end: the name, and " -> " the file where its links led
 // elsewhere. Words a rule makes only when it refuses.

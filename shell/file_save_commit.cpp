@@ -235,10 +235,9 @@ static bool CommitPrepare(const std::string* gameNames, int n, FileSaveRule rule
 }
 
 // Why a name's new content has nothing to put in place: its links lead to another file than its
-// save began with (no save of this name is under way there), or its scratch file's name no longer
-// holds the file the save made.
+// save began with (no save of this name is under way there), or (kWhyScratchGone) its scratch
+// file's name no longer holds the file the save made.
 static const char* const kWhyChanged = "changed while it was saved";
-static const char* const kWhyScratchGone = "its scratch file was removed or replaced";
 
 // Each name has a scratch file of ours to put in place; a file the new content is to go into is
 // opened, its old content read.
@@ -351,15 +350,11 @@ FILE* FileSave_Begin(const std::string& name, short ask) {
   return f;
 }
 
+// Where the name's links lead now does not matter: the scratch file stays where they led as the
+// save began, and the commit says whether they still lead there.
 std::string FileSave_ScratchName(const std::string& name) {
   const SaveSlot* s = SlotBegunBy(name);
-  if (!s || s->scratch.path.compare(0, s->name.size(), s->name) != 0) return std::string();
-  // Its links changed since the save began: the scratch file is where they led then, and the
-  // commit will say so.
-  std::string path;
-  if (!SaveTarget(name, &path) || Absolute(path) != s->name) return GameNameOf(s->scratch.path);
-  const std::string tail = s->scratch.path.substr(s->name.size());  // the scratch name adds "_tmp..."
-  return path == FsPath(name) ? name + tail : GameNameOf(path + tail);
+  return s ? s->scratch.path : std::string();
 }
 
 int FileSave_Close(FILE* f, const std::string& name) {

@@ -79,7 +79,9 @@ void RemoveMine(FileMade* m);
 int MoveMine(FileMade* m, const std::string& to, bool replace);
 int MoveToScratchName(FileMade* m, const std::string& base);
 
-// What a save keeps, and what its failure says.
+// What a save keeps, and what its failure says. A scratch file whose name no longer holds the file
+// the save made has nothing to put in place: kWhyScratchGone.
+constexpr char kWhyScratchGone[] = "its scratch file was removed or replaced";
 bool HideOlder(const std::string& bak, FileMade* older, const char** why, FileLook* seen = nullptr);
 void OlderDone(FileMade* older, const std::string& bak, bool saved);
 std::string AfterFailWords(const std::string& file, bool restored, const std::string& copy, bool kept);

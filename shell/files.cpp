@@ -24,10 +24,11 @@
 namespace {
 
 int SystemOpenFd(const char* path, int flags, unsigned mode) { return open(path, flags, (mode_t)mode); }
+FILE* SystemStreamFd(int fd, const char* how) { return fdopen(fd, how); }
 
 }  // namespace
 
-t_Files Files = {.OpenFd = SystemOpenFd};
+t_Files Files = {.OpenFd = SystemOpenFd, .StreamFd = SystemStreamFd};
 
 namespace {
 
@@ -38,6 +39,8 @@ struct DirStackOwner {
 
 // The most one whole-file read takes: the size word of a byte buffer.
 constexpr long kFileWholeMax = static_cast<long>(UINT32_MAX);
+
+}  // namespace
 
 // Paths below are the file system's own (converted by the caller).
 
@@ -52,6 +55,8 @@ FILE* OpenRegular(const std::string& fsPath) {
   }
   return f;
 }
+
+namespace {
 
 bool FileOpens(const std::string& path) {
   FILE* f = OpenRegular(path);

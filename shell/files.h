@@ -41,11 +41,12 @@ int FileNameTaken(const std::string& path);
 // ... the same of a path as the file system names it (FsPath).
 int FsPathTaken(const std::string& fsPath);
 
-// Every reader opens its file through these three, so a path that is not a regular file (a folder,
+// Every reader opens its file through these, so a path that is not a regular file (a folder,
 // a pipe, a device) reads as a missing file: a folder opens on Linux and then fails every read
 // without ever reaching an end of file, which kept a reader waiting for that end for ever.
 int FileIsRegular(const std::string& path);
-FILE* FileOpenRead(const std::string& path);  // fopen "rb" of a regular file; null otherwise
+FILE* FileOpenRead(const std::string& path);   // fopen "rb" of a regular file; null otherwise
+FILE* OpenRegular(const std::string& fsPath);  // ... of a path as the file system names it (FsPath)
 // Opens in on a regular file with the given mode; 0 (in left closed and cleared) otherwise.
 int FileOpenIn(std::ifstream& in, const std::string& path, std::ios::openmode mode = std::ios::in);
 // Reads the whole regular file path, of 1..maxBytes bytes, into the empty buffer b: 1 on success.
@@ -79,12 +80,14 @@ struct DirStack {
 // A whole path of this system: a start folder deeper than 255 bytes is still named in full.
 constexpr int kDirPathMax = PATH_MAX;
 
-// The files module's state: the marker of a saved directory, the open seam (every open for writing
-// of a save, file_save.h, goes through it), the directory stack.
+// The files module's state: the marker of a saved directory, the seams of the saves (file_save.h:
+// every open for writing, and every stream on a descriptor they hand out or write through), the
+// directory stack.
 struct t_Files {
   std::string gsFileZaglav = "zaglav.bin";                              // marks a saved directory
   int (*OpenFd)(const char* path, int flags, unsigned mode) = nullptr;  // open(2) unless a test swaps it
-  DirStack Dirs = {nullptr, 0, 0, nullptr};  // capacity 8; slot 0 the start directory
+  FILE* (*StreamFd)(int fd, const char* how) = nullptr;  // fdopen(3) unless a test swaps it
+  DirStack Dirs = {nullptr, 0, 0, nullptr};              // capacity 8; slot 0 the start directory
 };
 extern t_Files Files;
 

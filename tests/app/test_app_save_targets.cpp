@@ -2,11 +2,11 @@
 // folder, a socket, a missing folder, a file the saver may not write, also under a kernel filter that
 // answers faccessat2 EPERM and statx EPERM, ENOSYS (which the C library answers itself, reporting no
 // attributes) or EACCES (and a stage's two names of one file, or a part that leads to the
-// other's backup) refuse the save with nothing made or moved; a file with a second hard link or another
-// user's file in a sticky folder (also for a saver who may give files away but not rename another
-// user's there) is written in place, keeping its links and owner; an access list stays. Each save
-// runs in a child process (as another user where the case needs one) on a folder of its own,
-// compared whole before and after, with what the log and the message box say.
+// other's backup) refuse the save with nothing made or moved; a file with a second hard link (for a
+// stage, both parts) or another user's file in a sticky folder (also for a saver who may give files
+// away but not rename another user's there) is written in place, keeping its links and owner; an
+// access list stays. Each save runs in a child process (as another user where the case needs one) on
+// a folder of its own, compared whole before and after, with what the log and the message box say.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -285,10 +285,12 @@ std::string MakeCase(const Case& c, const fs::path& f) {
       WriteAll(f / "d" / "s.etp_bak", "the older text");
       fs::create_symlink("s.etp_bak", f / "d" / "s.etp01");
       return "d/s.etp";
-    case Target::kHardLink:
-      WriteAll(t, "the old text");
-      chmod(t.c_str(), 0640);
-      fs::create_hard_link(t, f / "d" / "s.etp");
+    case Target::kHardLink:  // a stage goes in place only with both parts
+      for (const char* part : {"", "01"}) {
+        WriteAll(t.string() + part, *part ? "the old location" : "the old text");
+        chmod((t.string() + part).c_str(), 0640);
+        fs::create_hard_link(t.string() + part, f / "d" / ("s.etp" + std::string(part)));
+      }
       return "d/s.etp";
     case Target::kOthersInSticky:
       if (geteuid() != 0) return "";  // the test cannot make another user's file
@@ -461,7 +463,12 @@ TEST_F(SaveTargets, EveryWriterWritesOnlyPlainFilesAndKeepsOwnersAndLinks) {
       want[name] = FileEntry(bytes, mode, owner, links) + acl;
       if (links == 2) want["other/t.etp"] = want[name];
       if (w.keepsBackup) want[name + "_bak"] = FileEntry(old, mode, byFowner ? owner : saver, 1) + acl;
-      if (w.withLocation) want[name + "01"] = FileEntry(locBytes, 0644, saver, 1);
+      if (w.withLocation)
+        want[name + "01"] = FileEntry(locBytes, links == 2 ? mode : 0644, saver, links);
+      if (w.withLocation && links == 2) {
+        want["other/t.etp01"] = want[name + "01"];
+        want[name + "01_bak"] = FileEntry("the old location", mode, saver, 1);
+      }
       EXPECT_EQ(after, want) << trace;
       EXPECT_EQ(log.find("\nfile: cannot"), std::string::npos) << trace << "\n" << log;
       EXPECT_EQ(box, "") << trace;

@@ -211,6 +211,37 @@ std::map<std::string, size_t> FilesOfTheTest() {
   return files;
 }
 
+// The files a save opened for writing, in order.
+std::vector<std::string> gOpenedToWrite;
+
+int OpenCounted(const char* path, int flags, unsigned mode) {
+  if ((flags & O_ACCMODE) != O_RDONLY) gOpenedToWrite.push_back(path);
+  return open(path, flags, (mode_t)mode);
+}
+
+// A name linked anew (to a file of the test's) the moment a save opens a file (a scratch file), as
+// another program might: for OpenRelinking.
+struct {
+  std::string when, name, to;
+} gRelink;
+
+int OpenRelinking(const char* path, int flags, unsigned mode) {
+  if (gRelink.when == path) {
+    std::filesystem::remove(gRelink.name);
+    std::filesystem::create_symlink(gRelink.to, gRelink.name);
+  }
+  return OpenCounted(path, flags, mode);
+}
+
+// The words of a row, its files under the test's names (words that begin with "s1" or "y.").
+std::string Named(const std::string& words) {
+  std::string out, word;
+  for (std::istringstream in(words); in >> word;)
+    out += (out.empty() ? "" : " ") +
+           (word.rfind("s1", 0) == 0 || word.rfind("y.", 0) == 0 ? TestFileName(word) : word);
+  return out;
+}
+
 TEST_F(StageFiles, NothingIsSavedWithoutACurrentLocationOrUnderAnotherNameThanAStages) {
   BuildWorld(0);
   StageReq.EtapLocationNom = 0;
@@ -240,60 +271,119 @@ TEST_F(StageFiles, NothingIsSavedWithoutACurrentLocationOrUnderAnotherNameThanAS
 
   // The same through a link of s11x's part into stage y's files, which the save would write, or
   // of its base file to y's beside a location file that is not y's: a load of either name would
-  // read one stage's base with the other's location.
-  for (const char* left : {"s11x.etp", "s11x.etp01", "y.etp", "y.etp01", "y.etp_bak", "y.etp01_bak"})
-    std::filesystem::remove(Name(left));  // by an earlier run
+  // read one stage's base with the other's location. So with a part that is a second name (a hard
+  // link) of y's, which the save would write in place, where the other part is not. Each is
+  // refused before a file is opened to be written.
+  const auto removeAll = [this] {  // also by an earlier run
+    for (const char* stem : {"s11x.etp", "s12x.etp", "s13x.etp", "s14x.etp", "y.etp"})
+      for (const char* end : {"", "01", "_bak", "01_bak"})
+        std::filesystem::remove(Name(stem + std::string(end)));
+  };
+  removeAll();
   ASSERT_EQ(Etap_Save(Name("y.etp")), 1);
   constexpr char kNotItsBase[] = "a stage's location file is its base file's name and its number";
+  constexpr char kBaseLinked[] =
+      "it has another name, a hard link, and its location file s11x.etp01 has none: link both "
+      "parts or neither";
   const struct {
     const char *from, *to;
-    bool plainLocation;  // a location file s11x.etp01 of its own stands beside
+    bool hard;          // a hard link; else a symbolic one
+    const char* plain;  // a file of its own that stands beside
     const char *shown, *why;
   } kLinks[] = {
-      {"s11x.etp", "y.etp01", false, "s11x.etp -> y.etp01", "a stage's name ends in .etp"},
-      {"s11x.etp01", "y.etp", false, "s11x.etp01 -> y.etp",
+      {"s11x.etp", "y.etp01", false, nullptr, "s11x.etp -> y.etp01", "a stage's name ends in .etp"},
+      {"s11x.etp01", "y.etp", false, nullptr, "s11x.etp01 -> y.etp",
        "a stage's location file ends in .etp and its number"},
-      {"s11x.etp01", "y.etp01", false, "s11x.etp and s11x.etp01 -> y.etp01", kNotItsBase},
-      {"s11x.etp", "y.etp", false, "s11x.etp -> y.etp and s11x.etp01", kNotItsBase},
-      {"s11x.etp", "y.etp", true, "s11x.etp -> y.etp and s11x.etp01", kNotItsBase},
+      {"s11x.etp01", "y.etp01", false, nullptr, "s11x.etp and s11x.etp01 -> y.etp01", kNotItsBase},
+      {"s11x.etp", "y.etp", false, nullptr, "s11x.etp -> y.etp and s11x.etp01", kNotItsBase},
+      {"s11x.etp", "y.etp", false, "s11x.etp01", "s11x.etp -> y.etp and s11x.etp01", kNotItsBase},
+      {"s11x.etp", "y.etp", true, nullptr, "s11x.etp", kBaseLinked},
+      {"s11x.etp", "y.etp", true, "s11x.etp01", "s11x.etp", kBaseLinked},
+      {"s11x.etp01", "y.etp01", true, "s11x.etp", "s11x.etp01",
+       "it has another name, a hard link, and its base file s11x.etp has none: link both parts or "
+       "neither"},
   };
+  auto keep = Files.OpenFd;
   for (const auto& row : kLinks) {
-    std::filesystem::create_symlink(Name(row.to), Name(row.from));
-    ASSERT_TRUE(!row.plainLocation || WriteAll(Name("s11x.etp01"), "a location of its own"));
+    if (row.hard) std::filesystem::create_hard_link(Name(row.to), Name(row.from));
+    else std::filesystem::create_symlink(Name(row.to), Name(row.from));
+    ASSERT_TRUE(!row.plain || WriteAll(Name(row.plain), "a part of its own"));
     const auto files = FilesOfTheTest();
-    std::string shown, word;  // the row's words, its files under the test's names
-    for (std::istringstream in(row.shown); in >> word;)
-      shown += (shown.empty() ? "" : " ") + (word == "->" || word == "and" ? word : Name(word));
+    const std::string shown = Named(row.shown), why = Named(row.why);
+    gOpenedToWrite.clear();
+    Files.OpenFd = OpenCounted;
     EXPECT_EQ(Etap_Save(Name("s11x.etp")), 0) << shown;
+    Files.OpenFd = keep;
     EXPECT_EQ(StageReq.EtapFail.name, shown);
-    EXPECT_EQ(StageReq.EtapFail.why, row.why) << shown;
-    EXPECT_NE(LogText().find("\nfile: cannot save " + shown + " (" + row.why + ")"), std::string::npos)
+    EXPECT_EQ(StageReq.EtapFail.why, why) << shown;
+    EXPECT_NE(LogText().find("\nfile: cannot save " + shown + " (" + why + ")"), std::string::npos)
         << LogText();
     EXPECT_EQ(FilesOfTheTest(), files) << shown;
-    for (const char* made : {row.from, "s11x.etp01"}) std::filesystem::remove(Name(made));
+    EXPECT_TRUE(gOpenedToWrite.empty()) << shown;
+    for (const char* made : {"s11x.etp", "s11x.etp01"}) std::filesystem::remove(Name(made));
   }
   // A stage linked part by part to another's is that stage by its names and by its ends: it is
-  // saved, however the links spell it.
+  // saved, however the links spell it; with hard links, into the other's files, in place.
   std::filesystem::create_symlink(Name("y.etp"), Name("s11x.etp"));
   std::filesystem::create_symlink("./" + Name("y.etp01"), Name("s11x.etp01"));
   EXPECT_EQ(Etap_Save(Name("s11x.etp")), 1);
   EXPECT_TRUE(std::filesystem::exists(Name("y.etp_bak")) &&
               std::filesystem::exists(Name("y.etp01_bak")));
   EXPECT_TRUE(std::filesystem::is_symlink(Name("s11x.etp01")));
+  // ... also in a folder whose name the game's letters cannot hold, which the read-back reaches.
+  const std::string far = Name("\xE6\x97\xA5\xE6\x9C\xAC");  // 日本, as the file system names it
+  std::filesystem::create_directory(far);
+  for (const char* part : {"s11x.etp", "s11x.etp01"}) {
+    std::filesystem::remove(Name(part));
+    std::filesystem::create_symlink(far + "/b" + std::string(part).substr(4), Name(part));
+  }
+  EXPECT_EQ(Etap_Save(Name("s11x.etp")), 1) << StageReq.EtapFail.why;
+  EXPECT_TRUE(std::filesystem::exists(far + "/b.etp01"));
+  std::filesystem::remove_all(far);
+  for (const char* part : {"s11x.etp", "s11x.etp01"}) {
+    std::filesystem::remove(Name(part));
+    std::filesystem::create_hard_link(Name(part).replace(Name(part).find("s11x"), 4, "y"), Name(part));
+  }
+  EXPECT_EQ(Etap_Save(Name("s11x.etp")), 1);
+  EXPECT_TRUE(std::filesystem::equivalent(Name("s11x.etp"), Name("y.etp")) &&
+              std::filesystem::equivalent(Name("s11x.etp01"), Name("y.etp01")));
+  EXPECT_EQ(ReadAll(Name("s11x.etp_bak")), ReadAll(Name("y.etp")));
+  // A base whose other name is its own backup's, as a save that died between its commit's two steps
+  // leaves it, is saved.
+  ASSERT_EQ(Etap_Save(Name("s12x.etp")), 1);
+  std::filesystem::create_hard_link(Name("s12x.etp"), Name("s12x.etp_bak"));
+  EXPECT_EQ(Etap_Save(Name("s12x.etp")), 1);
+  EXPECT_EQ(std::filesystem::hard_link_count(Name("s12x.etp")), 1u);
+
+  // A name linked anew while the other part is written is held to the rule again at the commit,
+  // and the base part's scratch file is still found by the name that began it: refused, y's files
+  // as they were, no scratch file left.
+  const struct {
+    const char *stage, *relinked, *to, *whileOpening, *shown;
+  } kRelinks[] = {
+      {"s13x.etp", "s13x.etp01", "y.etp01", "s13x.etp_tmp", "s13x.etp and s13x.etp01 -> y.etp01"},
+      {"s14x.etp", "s14x.etp", "y.etp", "s14x.etp01_tmp", "s14x.etp -> y.etp and s14x.etp01"},
+  };
+  for (const auto& row : kRelinks) {
+    ASSERT_EQ(Etap_Save(Name(row.stage)), 1);
+    const std::string y = ReadAll(Name("y.etp")) + ReadAll(Name("y.etp01"));
+    gRelink = {Name(row.whileOpening), Name(row.relinked), Name(row.to)};
+    Files.OpenFd = OpenRelinking;
+    EXPECT_EQ(Etap_Save(Name(row.stage)), 0) << row.shown;
+    Files.OpenFd = keep;
+    EXPECT_EQ(StageReq.EtapFail.name + " (" + StageReq.EtapFail.why + ")",
+              Named(row.shown) + " (" + kNotItsBase + ")");
+    EXPECT_TRUE(ReadAll(Name("y.etp")) + ReadAll(Name("y.etp01")) == y) << row.shown;
+    for (const auto& [name, hash] : FilesOfTheTest())
+      EXPECT_EQ(name.find("_tmp"), std::string::npos) << name;
+  }
+  removeAll();
   EXPECT_EQ(Etap_Save(Name("mine.etp")), 1);
 }
 
 int RefuseOpen(const char*, int, unsigned) {
   errno = EACCES;
   return -1;
-}
-
-// The files a save opened for writing, in order.
-std::vector<std::string> gOpenedToWrite;
-
-int OpenCounted(const char* path, int flags, unsigned mode) {
-  if ((flags & O_ACCMODE) != O_RDONLY) gOpenedToWrite.push_back(path);
-  return open(path, flags, (mode_t)mode);
 }
 
 TEST_F(StageFiles, ASaveKeepsTheOldFileAsBackupAndAFailedSaveLosesNothing) {
@@ -305,6 +395,7 @@ TEST_F(StageFiles, ASaveKeepsTheOldFileAsBackupAndAFailedSaveLosesNothing) {
   // writing that writes nothing reaches every watcher of a stage file as a change.
   const std::string loc = Name("k.etp") + IntToStrZero(StageReq.EtapLocationNom, 2);
   auto keep = Files.OpenFd;
+  gOpenedToWrite.clear();
   Files.OpenFd = OpenCounted;
   EXPECT_EQ(Etap_Save(Name("k.etp")), 1);
   Files.OpenFd = keep;

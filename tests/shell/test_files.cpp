@@ -51,6 +51,26 @@ struct SwappedOpen {
   ~SwappedOpen() { Files.OpenFd = real; }
 };
 
+// The saves' stream on a descriptor swapped for one that fails, as a process out of memory meets it.
+struct FailingStream {
+  FILE* (*real)(int, const char*) = Files.StreamFd;
+  FailingStream() {
+    Files.StreamFd = [](int, const char*) -> FILE* {
+      errno = ENOMEM;
+      return nullptr;
+    };
+  }
+  ~FailingStream() { Files.StreamFd = real; }
+};
+
+// The modes that the saves' opens asked for the files they made, since the last clear.
+std::vector<unsigned> gMadeModes;
+
+int RecordingOpen(const char* path, int flags, unsigned mode) {
+  if (flags & O_CREAT) gMadeModes.push_back(mode);
+  return open(path, flags, mode);
+}
+
 // Marks the file at p append-only (on) or not, as chattr does: false where that cannot be done.
 bool SetAppendOnly(const char* p, bool on) {
   const int fd = open(p, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
@@ -159,6 +179,32 @@ TEST(FileOpenBak, EveryPolicyKeepsTheOldFileWhenTheOpenFails) {
       EXPECT_EQ(FileOpenBak(n, "", policy, mode), nullptr);
       EXPECT_EQ(ReadAll(name), "precious") << "policy " << policy << " mode " << mode;
     }
+  }
+  // ... and where the stream on the file does not open, once the file was moved aside, written over
+  // in place (it has a second name) or made: every file as it was, byte for byte, nothing beside.
+  const struct {
+    const char* what;
+    bool stands, secondName;
+  } kinds[] = {{"moved aside", true, false}, {"written in place", true, true}, {"made", false, false}};
+  const auto tree = [] {
+    return FolderTree("so", [](const fs::path& p, const struct stat&) { return ReadAll(p); });
+  };
+  for (const auto& kind : kinds) {
+    Clear({"so"});
+    fs::create_directory("so");
+    WriteAll("so/f_bak", "OLDER");
+    if (kind.stands) WriteAll("so/f", "OLD");
+    if (kind.secondName) fs::create_hard_link("so/f", "so/f_link");
+    const auto before = tree();
+    std::string name = "so/f";
+    {
+      FailingStream failing;
+      EXPECT_EQ(FileOpenBak(name, "", kFileBakMove, kFileBakWrite), nullptr) << kind.what;
+    }
+    EXPECT_EQ(tree(), before) << kind.what;
+    EXPECT_EQ(FileSave_Failure().why,
+              std::string("Cannot allocate memory") + (kind.stands ? ", written back as it was" : ""))
+        << kind.what;
   }
 }
 
@@ -522,7 +568,7 @@ TEST(FileSave, TwoFilesReplaceTheirsTogetherOrNotAtAll) {
   // A file under the scratch name is not this run's: the save takes the next name and leaves it.
   WriteAll("cm_a_tmp", "left over by another run");
   ASSERT_EQ(Scratch({{"cm_a", "a2"}}), 1);
-  EXPECT_EQ(FileSave_ScratchName("cm_a"), "cm_a_tmp1");
+  EXPECT_EQ(FileSave_ScratchName("cm_a"), Cwd() + "/cm_a_tmp1");
   ASSERT_EQ(Scratch({{"cm_b", "b2"}}), 1);
   ASSERT_EQ(FileSave_CommitAll(both, 2), 1);
   EXPECT_EQ(ReadAll("cm_a") + ReadAll("cm_a_bak") + ReadAll("cm_b") + ReadAll("cm_b_bak"), "a2a1b2b1");
@@ -543,6 +589,19 @@ TEST(FileSave, TwoFilesReplaceTheirsTogetherOrNotAtAll) {
   for (const char* text : {"w1", "w2", "w3"}) EXPECT_EQ(BySave(wide, text), 1) << text;
   EXPECT_EQ(ReadAll(wide) + "|" + ReadAll(wide + "_bak"), "w3|w2");
   for (const std::string& n : FilesOf("cm_")) EXPECT_NE(n[0], '.') << n;
+  // Four bytes longer, it is refused before anything is made: written in place (a second name), its
+  // backup would be a copy made under "_bak_tmp".
+  const std::string wider = wide + "wwww";
+  WriteAll(wider, "v1");
+  fs::create_hard_link(wider, "cm_wider");
+  gMadeModes.clear();
+  {
+    SwappedOpen recording(RecordingOpen);
+    EXPECT_EQ(BySave(wider, "v2"), 0);
+  }
+  EXPECT_EQ(FileSave_Failure().why, "File name too long");
+  EXPECT_TRUE(gMadeModes.empty());
+  EXPECT_EQ(ReadAll("cm_wider"), "v1");
   // ... but not where the file has been made private since: one who opened the backup it was
   // would read the new content there.
   for (const mode_t mode : {0644, 0600}) {
@@ -587,10 +646,11 @@ TEST(FileSave, TwoFilesReplaceTheirsTogetherOrNotAtAll) {
     for (const std::string& n : FilesOf("cm_")) fs::remove(n);
     for (const char* n : {"cm_a", "cm_a_bak", "cm_b", "cm_b_bak"}) WriteAll(n, n);
     ASSERT_EQ(Scratch({{"cm_a", "a new"}, {"cm_b", "b new"}}), 1) << look.what;
-    ASSERT_EQ(FileSave_ScratchName("cm_a"), "cm_a_tmp") << look.what;
     fs::remove(look.name);
     if (look.from && look.link) fs::create_symlink(look.from, look.name);
     else if (look.from) fs::create_hard_link(look.from, look.name);
+    // Found by the name that began the save, wherever its links lead now.
+    ASSERT_EQ(FileSave_ScratchName("cm_a"), Cwd() + "/cm_a_tmp") << look.what;
     auto pair = [] {
       return ReadAll("cm_a") + "|" + ReadAll("cm_a_bak") + "|" + ReadAll("cm_b") + "|" +
              ReadAll("cm_b_bak");
@@ -634,12 +694,23 @@ TEST(FileSave, WritesOverOnlyTheBackupItMadeAndNeverThroughALink) {
     SwappedOpen failing;
     EXPECT_EQ(FileSave_Begin("ln_a"), nullptr);
   }
+  // A scratch file replaced under its name before it takes the file's is left, and said so.
+  {
+    SwappedOpen replacing([](const char* path, int flags, unsigned mode) {
+      const int fd = open(path, flags, mode);
+      if (fd >= 0 && WriteAll("ln_user", "user")) fs::rename("ln_user", path);
+      return fd;
+    });
+    EXPECT_EQ(FileWriteWhole("ln_a", "s6", 2), 0);
+  }
+  EXPECT_EQ(FileSave_Failure().why, "its scratch file was removed or replaced");
+  EXPECT_EQ(ReadAll("ln_a_tmp5"), "user");
   EXPECT_EQ(ReadAll("ln_a") + ReadAll("ln_a_bak") + ReadAll("ln_target"), "s5s4target");
   EXPECT_EQ(fs::read_symlink("ln_a_tmp"), "ln_target");
   EXPECT_EQ(fs::read_symlink("ln_a_tmp1"), "ln_nowhere");
   EXPECT_EQ(FilesOf("ln_"),
             (std::set<std::string>{"ln_a", "ln_a_bak", "ln_a_tmp", "ln_a_tmp1", "ln_a_tmp2", "ln_a_tmp3",
-                                   "ln_a_tmp4", "ln_keep", "ln_target"}));
+                                   "ln_a_tmp4", "ln_a_tmp5", "ln_keep", "ln_target"}));
 }
 
 namespace {
@@ -683,14 +754,6 @@ std::map<std::string, std::string> Tree(const fs::path& folder) {
   return FolderTree(folder, [](const fs::path& p, const struct stat& st) {
     return ReadAll(p) + " " + std::to_string(st.st_mode & 0777);
   });
-}
-
-// The modes that the saves' opens asked for the files they made, since the last clear.
-std::vector<unsigned> gMadeModes;
-
-int RecordingOpen(const char* path, int flags, unsigned mode) {
-  if (flags & O_CREAT) gMadeModes.push_back(mode);
-  return open(path, flags, mode);
 }
 
 // A name below folder whose whole path is size bytes long, in folders of 200-byte names.
