@@ -101,6 +101,9 @@ FILE* NoStream(const std::string& shown, const char* step, int err, const char* 
 static const char* const kWhyFolder = "is a folder";
 static const char* const kWhyNotPlain = "not a plain file";
 static const char* const kWhyOneFile = "two names of one file";
+// A folder marked append-only takes new names but gives none up: a save that renames there would
+// be refused only once its scratch file was made, which could then not be removed either.
+static const char* const kWhyFolderTakesOnlyNew = "its folder only takes new files";
 
 // Paths below are the file system's own (converted from the game's names by FsPath).
 
@@ -156,18 +159,21 @@ static const char* NotPlainWhy(const std::string& path, bool followLinks) {
 
 static int ErrnoOf(const char* why) { return why == kWhyFolder ? EISDIR : EINVAL; }
 
-// The plain file at path may only be added to (its append-only flag). Where a look does not
-// report the flag, it is read as chattr reads it, through a descriptor opened for reading, which
-// no watcher takes for a change. False where neither tells.
-static bool AppendOnly(const std::string& path) {
+// Which of the flags that keep a name from being moved or removed the name path itself has (a link
+// not followed; a folder's path ending in "/." is read through its links): FS_APPEND_FL (a file may
+// only grow, a folder only take new names) and FS_IMMUTABLE_FL. Where a look does not report them,
+// they are read as chattr reads them, through a descriptor opened for reading, which no watcher
+// takes for a change. 0 where neither tells, or nothing stands there.
+static int KeepFlagsOf(const std::string& path) {
   FileLook l;
-  if (!LookAt(path, &l)) return false;
-  if (l.appendOnly != kFlagNotReported) return l.appendOnly;
+  if (!LookAt(path, &l)) return 0;
+  if (l.appendOnly != kFlagNotReported && l.immutable != kFlagNotReported)
+    return (l.appendOnly ? FS_APPEND_FL : 0) | (l.immutable ? FS_IMMUTABLE_FL : 0);
   const int fd = open(path.c_str(), O_RDONLY | O_NOCTTY | kOldFileFlags);
   int flags = 0;
   const bool got = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
   if (fd >= 0) close(fd);
-  return got && (flags & FS_APPEND_FL);
+  return got ? flags & (FS_APPEND_FL | FS_IMMUTABLE_FL) : 0;
 }
 
 // The plain file at path (when one stands there) may be written by this process, as the system
@@ -190,7 +196,7 @@ static bool MayWrite(const std::string& path, short ask) {
   if (r != 0 && errno == EPERM)
     r = getuid() != geteuid() || getgid() != getegid() ? 0 : access(path.c_str(), W_OK);
   if (r != 0) return errno != EACCES && errno != EPERM;
-  if (ask == kFileSaveAskAppend || !AppendOnly(path)) return true;
+  if (ask == kFileSaveAskAppend || !(KeepFlagsOf(path) & FS_APPEND_FL)) return true;
   errno = EPERM;
   return false;
 }
@@ -271,10 +277,13 @@ static bool NamesFit(const std::string& path, bool withBackup) {
 
 // The file a save of name writes (target; links followed), or 0 (logged) when the links cannot be
 // followed or lead to a path whose scratch names the system cannot take, to something that is not
-// a plain file or to a file this process may not write as ask says, or, for a save that keeps a
-// backup, when what is not a plain file holds the backup's name. Where FileSave_CheckAll has just
-// asked (kFileSaveAsked), the names and the file are not asked again. Messages name the file as
-// ShownTarget does; the words are made only for a refusal.
+// a plain file or to a file this process may not write as ask says, when the save would rename in
+// a folder that only takes new files, or, for a save that keeps a backup, when what is not a plain
+// file holds the backup's name or the backup that a file standing there would move aside is
+// append-only or immutable. Its flags are asked, not its mode: a rename needs only the folder's
+// leave, so a read-only backup is moved aside as any. Where FileSave_CheckAll has just asked
+// (kFileSaveAsked), the names, the file, its folder and its backup are not asked again. Messages
+// name the file as ShownTarget does; the words are made only for a refusal.
 bool SaveDestination(const std::string& name, std::string* target, bool withBackup, short ask,
                      const std::string& shownAs) {
   if (!SaveTarget(name, target))
@@ -284,9 +293,16 @@ bool SaveDestination(const std::string& name, std::string* target, bool withBack
   if (!asked && !NamesFit(*target, withBackup)) return Fail(shown(), "save", errno);
   if (const char* why = NotPlainWhy(*target, true)) return Fail(shown(), "write", ErrnoOf(why), why);
   if (!asked && !MayWrite(*target, ask)) return Fail(shown(), "write", errno);
+  const bool stands = !asked && FsPathTaken(*target);
+  const bool renames = ask == kFileSaveAskWrite || (ask == kFileSaveAskReplaceOrMake && stands);
+  if (renames && (KeepFlagsOf(FolderOf(*target) + "/.") & FS_APPEND_FL))
+    return Fail(shown(), "write", EPERM, kWhyFolderTakesOnlyNew);
   if (!withBackup) return true;
   if (const char* why = NotPlainWhy(*target + "_bak", false))
     return Fail(ShownFile(name, *target, shownAs) + "_bak", "keep a backup as", ErrnoOf(why), why);
+  // Only the file that stands is moved aside: a new file's save leaves the backup's name alone.
+  if (stands && KeepFlagsOf(*target + "_bak"))
+    return Fail(ShownFile(name, *target, shownAs) + "_bak", "keep a backup as", EPERM);
   return true;
 }
 
@@ -382,8 +398,8 @@ static bool StatxRefused(int err) { return err != ENOENT && err != ENOTDIR; }
 
 // A look at the name path itself (a link not followed) or, where path is empty, at the file open
 // on fd: false (errno) when it could not be taken. statx gives the birth time and the append-only
-// flag where the file system and the kernel report them; where statx is refused, the older stat
-// calls look again without either, and their answer stands.
+// and immutable flags where the file system and the kernel report them; where statx is refused, the
+// older stat calls look again without them, and their answer stands.
 static bool Look(const std::string& path, int fd, FileLook* l) {
   struct statx sx;
   const int r = path.empty() ? statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &sx)
@@ -392,6 +408,7 @@ static bool Look(const std::string& path, int fd, FileLook* l) {
   if (r == 0) {
     const bool born = sx.stx_mask & STATX_BTIME;
     const bool appendKnown = sx.stx_attributes_mask & STATX_ATTR_APPEND;
+    const bool immutableKnown = sx.stx_attributes_mask & STATX_ATTR_IMMUTABLE;
     *l = {(mode_t)(sx.stx_mode & S_IFMT),
           (mode_t)(sx.stx_mode & 07777),
           makedev(sx.stx_dev_major, sx.stx_dev_minor),
@@ -402,7 +419,9 @@ static bool Look(const std::string& path, int fd, FileLook* l) {
           born,
           born ? (long long)sx.stx_btime.tv_sec : 0,
           born ? sx.stx_btime.tv_nsec : 0,
-          appendKnown ? (signed char)((sx.stx_attributes & STATX_ATTR_APPEND) != 0) : kFlagNotReported};
+          appendKnown ? (signed char)((sx.stx_attributes & STATX_ATTR_APPEND) != 0) : kFlagNotReported,
+          immutableKnown ? (signed char)((sx.stx_attributes & STATX_ATTR_IMMUTABLE) != 0)
+                         : kFlagNotReported};
     return true;
   }
   if (!StatxRefused(errno)) return false;
@@ -439,9 +458,14 @@ void Remember(FileMade* m, const std::string& path, const FileLook& l) {
 
 // Removes the file made, only while its name still holds it; forgets it either way. Between the
 // look and the unlink the name is the program's own scratch name, which nothing else should use.
+// A removal the system refuses (a folder made append-only meanwhile) is logged, so the file left
+// behind can be found; errno stays as it was, for the caller's message.
 void RemoveMine(FileMade* m) {
-  if (StillMine(*m)) unlink(m->path.c_str());
+  const int err = errno;
+  if (StillMine(*m) && unlink(m->path.c_str()) != 0)
+    LogInfo("\nfile: %s is left behind (%s)", m->path.c_str(), std::strerror(errno));
   *m = FileMade{};
+  errno = err;
 }
 
 // rename that never replaces: 0, or -1 with errno (EEXIST when the name is taken).
@@ -1059,7 +1083,7 @@ FILE* FileOpenBak(std::string& name, const std::string& ext, short policy, short
   const bool keepsBackup = policy == kFileBakMove || policy == kFileBakCopy;
   // Any other number never replaces or cuts a file that stands: it only appends, or is refused.
   const bool replaces = keepsBackup || policy == kFileBakDelete;
-  const short ask = !replaces && mode == kFileBakAppend ? kFileSaveAskAppend : kFileSaveAskWrite;
+  const short ask = replaces ? kFileSaveAskReplaceOrMake : kFileSaveAskAppend;
   if (!SaveDestination(name, &path, keepsBackup, ask)) return nullptr;
   BakStream k;  // what FileCloseBak is to know of the file the stream writes
   k.path = path;

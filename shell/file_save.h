@@ -15,12 +15,20 @@
 //   it (an open for writing that writes nothing reaches every watcher of the file as a write):
 //   where its mode or its immutable flag refuse this process (EACCES, EPERM), or its append-only
 //   flag (EPERM) a save that would replace or cut it, the save is refused before anything is
-//   made, as the desktop's editors refuse it, and not replaced by a rename. Only that file is
-//   asked of, never its backup or a scratch file; a process that may write it (root) writes it. A
-//   read-only mount is met at the first scratch file. Where a kernel filter refuses the question
-//   itself (EPERM from faccessat2), the older access() answers it, unless the program runs set-id;
-//   where statx does not report the append-only flag (refused, or answered by the C library with
-//   an empty attribute mask), the flag is read through a descriptor opened for reading.
+//   made, as the desktop's editors refuse it, and not replaced by a rename; a process that may
+//   write it (root) writes it. The same question goes first to what the save would move or rename
+//   beside it, which the system would otherwise refuse only once a scratch file had been made: the
+//   backup a save keeps, where a file stands to be moved aside, is refused when it is append-only
+//   or immutable (EPERM, named as a backup that failed is named; its mode does not matter, a
+//   rename needs only the folder's leave); the folder that a save renames in (every save by a
+//   scratch file, and a stream that replaces a file that stands) is refused when it is
+//   append-only, taking new files but renaming or removing none: "its folder only takes new files"
+//   (EPERM). A stream that makes a new file or only appends renames nothing, and its folder is not
+//   asked. No scratch file is asked of; a read-only mount and an immutable folder are met at the
+//   first scratch file, which is not made. Where a kernel filter refuses the question itself
+//   (EPERM from faccessat2), the older access() answers it, unless the program runs set-id; where
+//   statx does not report the append-only and immutable flags (refused, or answered by the C
+//   library with an empty attribute mask), they are read through a descriptor opened for reading.
 // - One file, one name. Saves that go together (a stage's two parts) are refused before anything is
 //   made when two of their names lead to one file: one path, or the same file under two names (a
 //   hard link), which the second part would write over the first; or when one leads to the name of
@@ -83,7 +91,8 @@
 //   not write); all scratch names taken: "every scratch name beside <file> is taken". At the
 //   commit, a name whose links were changed to lead elsewhere while its scratch file was written:
 //   "changed while it was saved"; a scratch file that is no longer the one the save made: "its
-//   scratch file was removed or replaced". Any other reason is the system's.
+//   scratch file was removed or replaced". Any other reason is the system's. A scratch file of
+//   ours that the system will not remove is logged as left behind ("file: <path> is left behind").
 #pragma once
 
 #include <cstddef>
@@ -163,12 +172,18 @@ int ByteBuf_SaveFile(ByteBuf* b, std::string name, short policy, int n, int from
 // backup this supersedes, when this run made it and nothing replaced it since, becomes the next
 // save's scratch file (removed when the program ends); another older backup is given up.
 // 1 when saved; on 0 the scratch file is gone and name and its backup are as they were.
-// Whether a save asks if the file may be written: each file is asked once a save.
+// Whether a save asks if the file may be written, its backup moved aside and its folder renamed
+// in: each file is asked once a save.
 enum FileSaveAsk : short {
-  kFileSaveAskWrite = 0,   // it will be replaced or written over
+  kFileSaveAskWrite = 0,   // it will be replaced or written over, or made, by a scratch file renamed
+                           // in its folder
   kFileSaveAsked = 1,      // FileSave_CheckAll of this save's names has just asked it (and measured
                            // its names)
-  kFileSaveAskAppend = 2,  // it will only be added to
+  kFileSaveAskAppend = 2,  // it will never be cut or replaced: only added to, or made where none
+                           // stands
+  // It will be replaced or written over where it stands (FileOpenBak's backup policies), else made
+  // under its own name, which renames nothing.
+  kFileSaveAskReplaceOrMake = 3,
 };
 FILE* FileSave_Begin(const std::string& name, short ask = kFileSaveAskWrite);
 int FileSave_End(FILE* f, const std::string& name);

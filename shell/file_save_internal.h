@@ -35,9 +35,11 @@ struct FileLook {
   bool hasBirth = false;  // the birth time below was given
   long long born = 0;     // seconds and nanoseconds
   unsigned bornNs = 0;
-  // The append-only flag as the look reports it; kFlagNotReported where it does not (statx
-  // refused, or answered by the C library from the older calls with an empty attribute mask).
+  // The append-only and immutable flags as the look reports them; kFlagNotReported where it does
+  // not (statx refused, or answered by the C library from the older calls with an empty attribute
+  // mask).
   signed char appendOnly = kFlagNotReported;
+  signed char immutable = kFlagNotReported;
 };
 
 // A file this run made (or a name it gave a file): its name (absolute, so a later change of the

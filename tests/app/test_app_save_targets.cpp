@@ -1,5 +1,7 @@
 // Every writer of the game against what may stand where a name's links end: a pipe, a device, a
-// folder, a socket, a missing folder, a file the saver may not write, also under a kernel filter that
+// folder, a socket, a missing folder, a folder that takes only new files or none (append-only,
+// immutable), a backup that may not be moved aside (where the writer keeps one), a file the saver
+// may not write, also under a kernel filter that
 // answers faccessat2 EPERM and statx EPERM, ENOSYS (which the C library answers itself, reporting no
 // attributes) or EACCES (and a stage's two names of one file, or a part that leads to the
 // other's backup) refuse the save with nothing made or moved; a file with a second hard link (for a
@@ -16,6 +18,7 @@
 #include <linux/filter.h>
 #include <linux/fs.h>
 #include <linux/seccomp.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -150,8 +153,11 @@ enum class Target {
   kMissingFolder,
   kReadOnly,
   kReadOnlyLocation,
-  kImmutable,
+  kImmutable,  // ... and the four after it: d/s.etp (640), its location file and backup stand
   kAppendOnly,
+  kAppendOnlyBackup,
+  kAppendOnlyFolder,
+  kImmutableFolder,
   kLocationIsBase,
   kLocationIsBaseBackup,
   kHardLink,
@@ -168,7 +174,8 @@ struct Case {
   const char* shown = "d/s.etp -> d/../other/t.etp";  // how the log and the box name the refused save
   bool stageOnly = false;                             // a case of a save of two files
   const char* step = "write";                         // the step the log's line says cannot be done
-  int statxErr = 0;  // a kernel filter answers statx so (and faccessat2 EPERM); 0: no filter
+  int statxErr = 0;         // a kernel filter answers statx so (and faccessat2 EPERM); 0: no filter
+  bool backupOnly = false;  // only the writers that keep a backup refuse it; the others save
 };
 
 const Case kCases[] = {
@@ -193,6 +200,12 @@ const Case kCases[] = {
      "write", ENOSYS},
     {"chattr +a, statx EACCES", Target::kAppendOnly, "Operation not permitted", "d/s.etp", false,
      "write", EACCES},
+    {"an append-only backup (chattr +a)", Target::kAppendOnlyBackup, "Operation not permitted",
+     "d/s.etp_bak", false, "keep a backup as", 0, true},
+    {"an append-only folder", Target::kAppendOnlyFolder, "its folder only takes new files", "d/s.etp"},
+    {"an immutable folder", Target::kImmutableFolder,
+     "no new file can be made in d: Operation not permitted", "d/s.etp", false,
+     "make a scratch file beside"},
     {"a location file that is the base file's second name", Target::kLocationIsBase,
      "two names of one file", "d/s.etp and d/s.etp01", true, "save"},
     {"a location file that is a link to the base file's backup", Target::kLocationIsBaseBackup,
@@ -271,11 +284,19 @@ std::string MakeCase(const Case& c, const fs::path& f) {
       return "d/s.etp";
     case Target::kImmutable:
     case Target::kAppendOnly:
+    case Target::kAppendOnlyBackup:
+    case Target::kAppendOnlyFolder:
+    case Target::kImmutableFolder: {
       WriteAll(f / "d" / "s.etp", "the old text");
       WriteAll(f / "d" / "s.etp01", "the old location");
-      return SetFlag(f / "d" / "s.etp", c.target == Target::kImmutable ? FS_IMMUTABLE_FL : FS_APPEND_FL)
-                 ? "d/s.etp"
-                 : "";
+      WriteAll(f / "d" / "s.etp_bak", "the older text");
+      chmod((f / "d" / "s.etp").c_str(), 0640);
+      const bool folder = c.target >= Target::kAppendOnlyFolder;
+      const bool immutable = c.target == Target::kImmutable || c.target == Target::kImmutableFolder;
+      const fs::path flagged =
+          folder ? f / "d" : f / "d" / (c.target == Target::kAppendOnlyBackup ? "s.etp_bak" : "s.etp");
+      return SetFlag(flagged, immutable ? FS_IMMUTABLE_FL : FS_APPEND_FL) ? "d/s.etp" : "";
+    }
     case Target::kLocationIsBase:
       WriteAll(f / "d" / "s.etp", "the old text");
       fs::create_hard_link(f / "d" / "s.etp", f / "d" / "s.etp01");
@@ -314,6 +335,11 @@ std::string MakeCase(const Case& c, const fs::path& f) {
   }
   fs::create_symlink("../other/t.etp", f / "d" / "s.etp");
   return "d/s.etp";
+}
+
+// The flags a case may set, taken off so that its folder can be removed.
+void ClearFlags(const fs::path& f) {
+  for (const char* p : {"d", "d/s.etp", "d/s.etp_bak"}) SetFlag(f / p, 0);
 }
 
 // Sets a kernel filter that answers faccessat2 EPERM and statx statxErr, as container profiles
@@ -392,7 +418,7 @@ class SaveTargets : public ::testing::Test {
     o2::EngText = 1;
   }
   void TearDown() override {
-    SetFlag(dir / "f" / "d" / "s.etp", 0);
+    ClearFlags(dir / "f");
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
@@ -417,7 +443,7 @@ TEST_F(SaveTargets, EveryWriterWritesOnlyPlainFilesAndKeepsOwnersAndLinks) {
       const std::string trace = std::string(w.what) + ", " + c.what;
       if (c.stageOnly && !w.withLocation) continue;
       const fs::path f = dir / "f";
-      SetFlag(f / "d" / "s.etp", 0);
+      ClearFlags(f);
       fs::remove_all(f);
       const std::string name = MakeCase(c, f);
       if (name.empty()) {
@@ -430,16 +456,24 @@ TEST_F(SaveTargets, EveryWriterWritesOnlyPlainFilesAndKeepsOwnersAndLinks) {
       const unsigned saver = SaverOf(c) >= 0 ? SaverOf(c) : geteuid();
       const auto before = Tree(f);
       const size_t logWas = ReadAll(Logger.gsFileLog).size();
+      // A name made or moved meanwhile, even one gone again, shows a refusal that came too late.
+      const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+      for (const char* p : {"d", "other"})
+        inotify_add_watch(watch, (f / p).c_str(), IN_CREATE | IN_MOVE);
       const int answer = SaveInChild(w, name, f, SaverOf(c), dir / "box.txt", c.statxErr);
+      char event[4096];
+      const bool touched = read(watch, event, sizeof event) > 0;
+      close(watch);
       const auto after = Tree(f);
       const std::string log = ReadAll(Logger.gsFileLog).substr(logWas);
       const std::string box = ReadAll(dir / "box.txt");
       ASSERT_NE(answer, -3) << trace;
 
-      if (c.why) {
+      if (c.why && (!c.backupOnly || w.keepsBackup)) {
         // Refused: nothing made, moved or renamed, and said with where the link led, and why.
         EXPECT_NE(answer, 1) << trace;
         EXPECT_EQ(after, before) << trace;
+        EXPECT_FALSE(touched) << trace;
         const std::string said = std::string(c.shown) + " (" + c.why + ")";
         const std::string head = "\nfile: cannot " + std::string(c.step) + " ";  // the saves' own line
         const size_t at = log.find(" " + said), line = log.rfind('\n', at);
