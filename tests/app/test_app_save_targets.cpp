@@ -1,10 +1,10 @@
 // Every writer of the game against what may stand where a name's links end: a pipe, a device, a
 // folder, a socket, a missing folder, a folder that takes only new files or none (append-only,
 // immutable), a backup that may not be moved aside (where the writer keeps one), a file the saver
-// may not write, also under a kernel filter that
-// answers faccessat2 EPERM and statx EPERM, ENOSYS (which the C library answers itself, reporting no
-// attributes) or EACCES (and a stage's two names of one file, or a part that leads to the
-// other's backup) refuse the save with nothing made or moved; a file with a second hard link (for a
+// may not write, also under a kernel filter that answers faccessat2 EPERM and statx EPERM, ENOSYS
+// (which the C library answers itself, reporting no attributes) or EACCES (and a stage's two names
+// of one file, or a part that leads to the other's backup) refuse the save with nothing made or
+// moved; a file with a second hard link (for a
 // stage, both parts) or another user's file in a sticky folder (also for a saver who may give files
 // away but not rename another user's there) is written in place, keeping its links and owner; an
 // access list stays. Each save runs in a child process (as another user where the case needs one) on
