@@ -196,24 +196,24 @@ void Base_SaveTo(t_Fgrs* c, FILE* f, int locationNom) {
   EtapFile_WriteLenAtStart(c, f);
 }
 
+// A step of the save that the saves refused ("not open": before anything was written, or "not
+// written"): their words for the message box, and the log line. Answers 0.
+static int SavesRefused(const char* what, const std::string& name) {
+  StageReq.EtapFail = {FileSave_Failure().name, FileSave_Failure().why};
+  LogInfo("\nSaveEtapFail: %s %s", what, name.c_str());
+  return 0;
+}
+
 // Writes one part into the scratch file beside name. 0 (logged) when the open, a write or the close
 // failed: the scratch file is then gone.
 static int WritePart(const std::string& name, int base) {
   FILE* f = FileSave_Begin(name, kFileSaveAsked);  // Etap_Save's FileSave_CheckAll asked it
-  if (!f) {
-    StageReq.EtapFail = {FileSave_Failure().name, FileSave_Failure().why};
-    LogInfo("\nSaveEtapFail: not open %s", name.c_str());
-    return 0;
-  }
+  if (!f) return SavesRefused("not open", name);
   // The part reaches the disk in large writes, its length word patched after them.
   setvbuf(f, StageIo.gStageFileBuf, _IOFBF, sizeof StageIo.gStageFileBuf);
   if (base) Base_SaveTo(&Fgrs, f, StageReq.EtapLocationNom);
   else Etap_SaveTo(&Fgrs, f);
-  if (!FileSave_Close(f, name)) {
-    StageReq.EtapFail = {FileSave_Failure().name, FileSave_Failure().why};
-    LogInfo("\nSaveEtapFail: not written %s", name.c_str());
-    return 0;
-  }
+  if (!FileSave_Close(f, name)) return SavesRefused("not written", name);
   return 1;
 }
 
@@ -282,11 +282,7 @@ int Etap_Save(const std::string& name) {
   // Both parts are looked at before anything is made: each may be written, they are two files, and
   // they end in one stage.
   const std::string parts[2] = {name, loc};
-  if (!FileSave_CheckAll(parts, 2, PartsEndInTheStage)) {
-    StageReq.EtapFail = {FileSave_Failure().name, FileSave_Failure().why};
-    LogInfo("\nSaveEtapFail: not open %s", name.c_str());
-    return 0;
-  }
+  if (!FileSave_CheckAll(parts, 2, PartsEndInTheStage)) return SavesRefused("not open", name);
   if (!WritePart(name, 1)) {
     FileSave_Drop(loc);  // a failed save leaves no scratch file beside the stage
     return 0;
@@ -303,10 +299,6 @@ int Etap_Save(const std::string& name) {
     return 0;
   }
   // Both parts replace their files together, or neither does.
-  if (!FileSave_CommitAll(parts, 2, PartsEndInTheStage)) {
-    StageReq.EtapFail = {FileSave_Failure().name, FileSave_Failure().why};
-    LogInfo("\nSaveEtapFail: not written %s", name.c_str());
-    return 0;
-  }
+  if (!FileSave_CommitAll(parts, 2, PartsEndInTheStage)) return SavesRefused("not written", name);
   return 1;
 }

@@ -149,11 +149,11 @@ static const char* NotPlainWhyOf(mode_t type) {
   return S_ISDIR(type) ? kWhyFolder : kWhyNotPlain;
 }
 
-// ... of what stands at path (its links followed, or with lstat the name itself): null when
-// nothing stands there or a plain file does.
-static const char* NotPlainWhy(const std::string& path, bool followLinks) {
+// ... of what stands at path, its links followed: null when nothing stands there or a plain file
+// does.
+static const char* NotPlainWhy(const std::string& path) {
   struct stat st;
-  if ((followLinks ? stat(path.c_str(), &st) : lstat(path.c_str(), &st)) != 0) return nullptr;
+  if (stat(path.c_str(), &st) != 0) return nullptr;
   return NotPlainWhyOf(st.st_mode);
 }
 
@@ -163,10 +163,8 @@ static int ErrnoOf(const char* why) { return why == kWhyFolder ? EISDIR : EINVAL
 // not followed; a folder's path ending in "/." is read through its links): FS_APPEND_FL (a file may
 // only grow, a folder only take new names) and FS_IMMUTABLE_FL. Where a look does not report them,
 // they are read as chattr reads them, through a descriptor opened for reading, which no watcher
-// takes for a change. 0 where neither tells, or nothing stands there.
-static int KeepFlagsOf(const std::string& path) {
-  FileLook l;
-  if (!LookAt(path, &l)) return 0;
+// takes for a change. 0 where neither tells. l: the look at path.
+static int KeepFlagsOf(const std::string& path, const FileLook& l) {
   if (l.appendOnly != kFlagNotReported && l.immutable != kFlagNotReported)
     return (l.appendOnly ? FS_APPEND_FL : 0) | (l.immutable ? FS_IMMUTABLE_FL : 0);
   const int fd = open(path.c_str(), O_RDONLY | O_NOCTTY | kOldFileFlags);
@@ -174,6 +172,12 @@ static int KeepFlagsOf(const std::string& path) {
   const bool got = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
   if (fd >= 0) close(fd);
   return got ? flags & (FS_APPEND_FL | FS_IMMUTABLE_FL) : 0;
+}
+
+// ... looked at first: 0 where nothing stands there.
+static int KeepFlagsOf(const std::string& path) {
+  FileLook l;
+  return LookAt(path, &l) ? KeepFlagsOf(path, l) : 0;
 }
 
 // The plain file at path (when one stands there) may be written by this process, as the system
@@ -291,19 +295,22 @@ bool SaveDestination(const std::string& name, std::string* target, bool withBack
   const auto shown = [&] { return ShownTarget(name, *target, shownAs); };
   const bool asked = ask == kFileSaveAsked;
   if (!asked && !NamesFit(*target, withBackup)) return Fail(shown(), "save", errno);
-  if (const char* why = NotPlainWhy(*target, true)) return Fail(shown(), "write", ErrnoOf(why), why);
+  if (const char* why = NotPlainWhy(*target)) return Fail(shown(), "write", ErrnoOf(why), why);
   if (!asked && !MayWrite(*target, ask)) return Fail(shown(), "write", errno);
   const bool stands = !asked && FsPathTaken(*target);
   const bool renames = ask == kFileSaveAskWrite || (ask == kFileSaveAskReplaceOrMake && stands);
   if (renames && (KeepFlagsOf(FolderOf(*target) + "/.") & FS_APPEND_FL))
     return Fail(shown(), "write", EPERM, kWhyFolderTakesOnlyNew);
-  if (!withBackup) return true;
-  if (const char* why = NotPlainWhy(*target + "_bak", false))
-    return Fail(ShownFile(name, *target, shownAs) + "_bak", "keep a backup as", ErrnoOf(why), why);
+  // The backup's name itself (a link not followed), what stands there and its flags in one look.
+  const std::string bak = *target + "_bak";
+  FileLook l;
+  if (!withBackup || !LookAt(bak, &l)) return true;
+  const auto failBak = [&](int err, const char* why) {
+    return Fail(ShownFile(name, *target, shownAs) + "_bak", "keep a backup as", err, why);
+  };
+  if (const char* why = NotPlainWhyOf(l.type)) return failBak(ErrnoOf(why), why);
   // Only the file that stands is moved aside: a new file's save leaves the backup's name alone.
-  if (stands && KeepFlagsOf(*target + "_bak"))
-    return Fail(ShownFile(name, *target, shownAs) + "_bak", "keep a backup as", EPERM);
-  return true;
+  return !stands || !KeepFlagsOf(bak, l) || failBak(EPERM, "");
 }
 
 // Which file a save's target is: the file itself where one stands, else the name in its folder,
@@ -810,11 +817,7 @@ static bool WriteScratch(const std::string& base, const std::string& like, const
   if (fd < 0) return false;
   bool ok = WriteFd(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
-  if (!ok) {
-    const int err = errno;
-    RemoveMine(m);
-    errno = err;
-  }
+  if (!ok) RemoveMine(m);
   return ok;
 }
 
@@ -823,9 +826,7 @@ static bool WriteScratch(const std::string& base, const std::string& like, const
 bool KeepCopyAs(const std::string& bak, const std::string& path, const std::string& bytes, bool replace,
                 FileMade* m) {
   if (WriteScratch(bak, path, bytes, m) && MoveMine(m, bak, replace)) return true;
-  const int err = errno;
   RemoveMine(m);
-  errno = err;
   return false;
 }
 
