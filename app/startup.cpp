@@ -63,8 +63,13 @@ void MainLoop_Pass() {
     if (o2::NeedScreen == 1) {
       ScreenShotBmp();
       o2::NeedScreen = 0;
-    } else if (Plat_ScreenshotWanted()) {
-      ScreenShotBmp();
+    }
+    // A script's shot is its own: a file it names, or the game's naming, beside any Print of the
+    // same frame.
+    if (Plat_ScreenshotWanted()) {
+      const char* named = Plat_ScreenshotPath();
+      if (named[0]) ScreenGrab(named);
+      else ScreenShotBmp();
     }
     Plat_SwapBuffers();
     if (int ms = FrameSleepMs(); ms > 0) SleepMs(ms);

@@ -145,6 +145,7 @@ int Hl_SwapBuffers() {
   if (gHl.window.display != EGL_NO_DISPLAY)
     ok = eglSwapBuffers(gHl.window.display, gHl.window.surface) == EGL_TRUE;
   gPlat.shotWanted = 0;
+  gPlat.shotPath.clear();  // the name served that shot only
   Script_Frame(&gHl.script);
   Script_FrameDrawn(&gHl.script);
   gHl.swappedSinceIdle = true;

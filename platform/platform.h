@@ -274,7 +274,8 @@ void Plat_OpenStandardStreams();
 // 1 when the frame being drawn now (the one the next Plat_SwapBuffers presents) should be saved as
 // a screenshot. Always 0 on x11.
 int Plat_ScreenshotWanted();
-// The file name the script asked for with that screenshot, or "" for the game's own naming.
+// The file name the script asked for with that screenshot, or "" for the game's own naming (and
+// once that frame is presented).
 const char* Plat_ScreenshotPath();
 
 // ---- the script's clock (headless) -------------------------------------------------------------

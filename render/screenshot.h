@@ -2,7 +2,7 @@
 #pragma once
 
 // The main loop's screenshot: counter o2::NomScreen, date and clock in the name, "screens1" under
-// the start directory; a scripted run's own file name instead when it gives one. 1 when written.
+// the start directory. 1 when written.
 int ScreenShotBmp();
 
 // Reads the current viewport in B, G, R order and writes it as a BMP; 1 on success.

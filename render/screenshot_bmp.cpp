@@ -3,14 +3,10 @@
 #include <string>
 
 #include "gm/org_base.h"
-#include "platform/platform.h"
 #include "render/screenshot.h"
 #include "shell/date_stamp.h"
 
 int ScreenShotBmp() {
-  // A scripted run names its own file.
-  const char* scripted = Plat_ScreenshotPath();
-  if (scripted && scripted[0]) return ScreenGrab(scripted);
   std::string date = DateTxt(1000, 1);
   return ScreenShot_Take(date.c_str(), &o2::NomScreen);
 }

@@ -43,7 +43,7 @@ void Sel_OrderMoveTo(t_SelList* s, float x, float z) {
   MoveOrders.OrderWaitMs = OrderWaitInit;
   for (int i = 1; i <= n; i++) {
     if (!s->e[i]) continue;
-    s->e[i]->targPathKle2 = 0;
+    Fgr_SetTargPathKle2(s->e[i], 0);
     Fgr_OrderMovePointOnFloor(s->e[i], x, z, visUnderGround);
   }
 }
@@ -56,13 +56,14 @@ void Fgr_OrderMovePointOnFloor(Fgr* f, float x, float z, int floor) {
 
 void Fgr_OrderMoveCell(Fgr* f, int cell, int floor) {
   if (!OnFloor(f, floor)) return;
+  // The order replaces the unit's fight: a target kept would call it back (Boe_Attack's approach).
   auto order = [cell, floor](Fgr* u) {
     Fgr_OrderToCell(u, cell, 0, floor);
     u->P_FireTarg = u->P_AutoTarg = nullptr;
   };
   if (Fgr::IsSquadHolder(f->pParent)) ForSquadUnits(f->pParent, order);
   else if (Fgr::IsSquadHolder(f)) ForSquadUnits(f, order);
-  else if (Fgr::IsUnit(f) && f->PafLay) Fgr_OrderToCell(f, cell, 0, floor);
+  else if (Fgr::IsUnit(f) && f->PafLay) order(f);
   else f->targPathKle = cell > 0 ? cell : 0;  // a cell of -1 is no target
 }
 

@@ -16,7 +16,7 @@ struct t_MoveOrders {
   // The underground ambush of walking units of the player.
   int AmbushLeft = 50;      // ambushes still to come (50 at start)
   int AmbushTick = 0;       // set by the first walking unit of a frame; the frame clears it
-  int AmbushWait = 9000;    // countdown to the next chance
+  int AmbushWait = 25000;   // countdown to the next chance: the first comes later than the rest
   int AmbushPeriod = 9000;  // its reload, ms
 };
 extern t_MoveOrders MoveOrders;

@@ -34,10 +34,8 @@ class ShippedGameTest : public FramesTest {
     SelList_Clear();
     GameTick = t_GameTick{0, {}, 1};
     FieldRect.CamLookX = FieldRect.CamLookZ = 0, CamObzorY = 45;
-    StageReq.PlitBuildOn = 1;  // a load decorates the land, as in the game
-    MoveOrders.OrderWaitMs = MoveOrders.OrderWaitAtFrame = 0;
-    MoveOrders.AmbushLeft = 50, MoveOrders.AmbushWait = MoveOrders.AmbushPeriod = 9000,
-    MoveOrders.AmbushTick = 0;
+    StageReq.PlitBuildOn = 1;     // a load decorates the land, as in the game
+    MoveOrders = t_MoveOrders{};  // the order window closed, the ambushes as at start
     FieldMouse.FieldDragState = 0, FieldMouse.HoverPickTimer = 1;
     FieldMouse.MiniMapOrderGuard = 0, FieldMouse.MouseAction = 0;
     o2::GamePause = 0;

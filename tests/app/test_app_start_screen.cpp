@@ -66,11 +66,12 @@ TEST_F(AppRun, AClickGivesTheCaretItsColumnAndBelowTheLastRowTheLastRow) {
 
 TEST_F(AppRun, PlayTestAndEditorLeaveTheStartScreenAndEscComesBack) {
   // PlayTest shows play's screen (its top strip alone for now), whose Esc returns; Editor the
-  // editor's.
-  ASSERT_EQ(Run("answer no\nwait 3\nshot start.bmp\nclick left 750 124\nwait 2\nshot play.bmp\n"
-                "click left 684 12\nwait 2\nshot back.bmp\nclick left 750 145\nwait 2\nshot "
-                "editor.bmp\nclose\n"),
-            0)
+  // editor's. Print there makes the game's own file, whatever name a scripted shot took.
+  ASSERT_EQ(
+      Run("answer no\nwait 3\nshot start.bmp\nclick left 750 124\nwait 2\nkey Print\nshot play.bmp\n"
+          "click left 684 12\nwait 2\nshot back.bmp\nclick left 750 145\nwait 2\nshot "
+          "editor.bmp\nclose\n"),
+      0)
       << ReadAll(dir / "run.out");
   const Picture start = ReadBmp((dir / "start.bmp").string()),
                 play = ReadBmp((dir / "play.bmp").string());
@@ -80,6 +81,7 @@ TEST_F(AppRun, PlayTestAndEditorLeaveTheStartScreenAndEscComesBack) {
   EXPECT_GT(PicDiff(start, play, 16, &diff), 100000);  // the text windows are gone
   EXPECT_LT(PicDiff(start, back, 16, &diff), 2000);    // the start screen again
   EXPECT_GT(PicDiff(start, editor, 16, &diff), 100000);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "screens1"), fs::directory_iterator()), 1);
 }
 
 TEST_F(AppRun, TheStartScreenLooksAsItsGoldenPicture) {
