@@ -165,7 +165,8 @@ int ByteBuf_SaveFile(ByteBuf* b, std::string name, short policy, int n, int from
 
 // A save that never leaves a part-written file under its name: FileSave_Begin opens a scratch file
 // beside the file name leads to (a kept one of this run is written over where its mode, owner,
-// group and access list are still the file's, and ends where the stream stands when closed);
+// group and access list are still the file's and it has no other name, else loses its scratch name
+// unopened, and ends where the stream stands when closed);
 // FileSave_End closes the stream and, only when every write and the close
 // succeeded, keeps the file it replaces as its name + "_bak" and puts the new content in its place
 // (everything keyed on the file the links lead to, followed again at each step). The older
