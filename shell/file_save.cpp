@@ -101,9 +101,11 @@ FILE* NoStream(const std::string& shown, const char* step, int err, const char* 
 static const char* const kWhyFolder = "is a folder";
 static const char* const kWhyNotPlain = "not a plain file";
 static const char* const kWhyOneFile = "two names of one file";
-// A folder marked append-only takes new names but gives none up: a save that renames there would
-// be refused only once its scratch file was made, which could then not be removed either.
-static const char* const kWhyFolderTakesOnlyNew = "its folder only takes new files";
+// A folder marked append-only takes new names but gives none up: a save that renames there (a
+// scratch file taking a new file's name too) would be refused only once its scratch file was made,
+// which could then not be removed either.
+static const char* const kWhyFolderAppendOnly =
+    "its folder is append-only: nothing in it may be renamed";
 
 // Paths below are the file system's own (converted from the game's names by FsPath).
 
@@ -119,19 +121,20 @@ bool SaveTarget(const std::string& name, std::string* target) {
   return true;
 }
 
-// The game's name of a file system path; empty when the path has a character the game's names
-// cannot hold.
-std::string GameNameOf(const std::string& fsPath) {
+// A file system path in the game's letters, for a message only: a character they cannot hold is
+// shown as '?', so the path may name no file the game could open.
+static std::string ShownPathOf(const std::string& fsPath) {
   std::string out(fsPath.size() + 1, '\0');
   out.resize((size_t)Plat_Utf8To1251(fsPath.c_str(), out.data(), (int)out.size()));
-  return FsPath(out) == fsPath ? out : std::string();
+  return out;
 }
 
-// The file a save of name writes, as the game names it: name itself (or shownAs, where its caller
-// shows name otherwise: a file written from another folder), or where its links led.
+// The file a save of name writes, as a message names it: name itself (or shownAs, where its caller
+// shows name otherwise: a file written from another folder), or where its links led, even into a
+// folder whose name the game's letters cannot hold: the folder at fault is the one named.
 std::string ShownFile(const std::string& name, const std::string& target, const std::string& shownAs) {
-  const std::string led = target.empty() || target == FsPath(name) ? std::string() : GameNameOf(target);
-  return !led.empty() ? led : shownAs.empty() ? name : shownAs;
+  if (!target.empty() && target != FsPath(name)) return ShownPathOf(target);
+  return shownAs.empty() ? name : shownAs;
 }
 
 // How a message names the file a save of name writes: as the game named it (or shownAs), and where
@@ -282,12 +285,12 @@ static bool NamesFit(const std::string& path, bool withBackup) {
 // The file a save of name writes (target; links followed), or 0 (logged) when the links cannot be
 // followed or lead to a path whose scratch names the system cannot take, to something that is not
 // a plain file or to a file this process may not write as ask says, when the save would rename in
-// a folder that only takes new files, or, for a save that keeps a backup, when what is not a plain
-// file holds the backup's name or the backup that a file standing there would move aside is
-// append-only or immutable. Its flags are asked, not its mode: a rename needs only the folder's
-// leave, so a read-only backup is moved aside as any. Where FileSave_CheckAll has just asked
-// (kFileSaveAsked), the names, the file, its folder and its backup are not asked again. Messages
-// name the file as ShownTarget does; the words are made only for a refusal.
+// an append-only folder, or, for a save that keeps a backup, when what is not a plain file holds
+// the backup's name or the backup that a file standing there would move aside is append-only or
+// immutable. Its flags are asked, not its mode: a rename needs only the folder's leave, so a
+// read-only backup is moved aside as any. Where FileSave_CheckAll has just asked (kFileSaveAsked),
+// the names, the file, its folder and its backup are not asked again. Messages name the file as
+// ShownTarget does; the words are made only for a refusal.
 bool SaveDestination(const std::string& name, std::string* target, bool withBackup, short ask,
                      const std::string& shownAs) {
   if (!SaveTarget(name, target))
@@ -300,7 +303,7 @@ bool SaveDestination(const std::string& name, std::string* target, bool withBack
   const bool stands = !asked && FsPathTaken(*target);
   const bool renames = ask == kFileSaveAskWrite || (ask == kFileSaveAskReplaceOrMake && stands);
   if (renames && (KeepFlagsOf(FolderOf(*target) + "/.") & FS_APPEND_FL))
-    return Fail(shown(), "write", EPERM, kWhyFolderTakesOnlyNew);
+    return Fail(shown(), "write", EPERM, kWhyFolderAppendOnly);
   // The backup's name itself (a link not followed), what stands there and its flags in one look.
   const std::string bak = *target + "_bak";
   FileLook l;
@@ -593,8 +596,7 @@ void OlderDone(FileMade* older, const std::string& bak, bool saved) {
 // names the file; empty where the message names it already.
 std::string AfterFailWords(const std::string& file, bool restored, const std::string& copy, bool kept) {
   if (restored) return (file.empty() ? "" : file + " ") + "written back as it was";
-  std::string shown = GameNameOf(copy);
-  if (shown.empty()) shown = copy;
+  const std::string shown = ShownPathOf(copy);
   return (file.empty() ? "the file" : file) + " is part-written: its old content is " +
          (kept ? "in " + shown : "lost (" + shown + " was replaced meanwhile)");
 }

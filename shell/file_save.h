@@ -21,14 +21,15 @@
 //   backup a save keeps, where a file stands to be moved aside, is refused when it is append-only
 //   or immutable (EPERM, named as a backup that failed is named; its mode does not matter, a
 //   rename needs only the folder's leave); the folder that a save renames in (every save by a
-//   scratch file, and a stream that replaces a file that stands) is refused when it is
-//   append-only, taking new files but renaming or removing none: "its folder only takes new files"
-//   (EPERM). A stream that makes a new file or only appends renames nothing, and its folder is not
-//   asked. No scratch file is asked of; a read-only mount and an immutable folder are met at the
-//   first scratch file, which is not made. Where a kernel filter refuses the question itself
-//   (EPERM from faccessat2), the older access() answers it, unless the program runs set-id; where
-//   statx does not report the append-only and immutable flags (refused, or answered by the C
-//   library with an empty attribute mask), they are read through a descriptor opened for reading.
+//   scratch file, a new file's too, and a stream that replaces a file that stands) is refused when
+//   it is append-only, taking new files but renaming or removing none: "its folder is append-only:
+//   nothing in it may be renamed" (EPERM). A stream that makes a new file or only appends renames
+//   nothing, and its folder is not asked. No scratch file is asked of; a read-only mount and an
+//   immutable folder are met at the first scratch file, which is not made. Where a kernel filter
+//   refuses the question itself (EPERM from faccessat2), the older access() answers it, unless the
+//   program runs set-id; where statx does not report the append-only and immutable flags (refused,
+//   or answered by the C library with an empty attribute mask), they are read through a descriptor
+//   opened for reading.
 // - One file, one name. Saves that go together (a stage's two parts) are refused before anything is
 //   made when two of their names lead to one file: one path, or the same file under two names (a
 //   hard link), which the second part would write over the first; or when one leads to the name of
@@ -106,8 +107,9 @@ constexpr int kFileScratchTries = 100;
 
 // What the last failed save leaves for a message: "<name> (<why>)".
 struct FileSaveFail {
-  // The game's name; where its links led elsewhere, followed by " -> " and that file's name. A
-  // failure of the backup names the backup (beside the file the links led to).
+  // The game's name; where its links led elsewhere, followed by " -> " and that file's name (a
+  // letter the game's cannot hold shown as '?'). A failure of the backup names the backup (beside
+  // the file the links led to).
   std::string name;
   // The system's reason, "is a folder", "not a plain file"; the folder that took no new file; what
   // became of a file whose write failed.
@@ -165,7 +167,8 @@ int ByteBuf_SaveFile(ByteBuf* b, std::string name, short policy, int n, int from
 
 // A save that never leaves a part-written file under its name: FileSave_Begin opens a scratch file
 // beside the file name leads to (a kept one of this run is written over where its mode, owner,
-// group and access list are still the file's, and ends where the stream stands when closed);
+// group and access list are still the file's and it has no other name, else loses its scratch name
+// unopened, and ends where the stream stands when closed);
 // FileSave_End closes the stream and, only when every write and the close
 // succeeded, keeps the file it replaces as its name + "_bak" and puts the new content in its place
 // (everything keyed on the file the links lead to, followed again at each step). The older

@@ -90,27 +90,28 @@ static SaveSlot* SlotBegunBy(const std::string& name) {
 // next save's scratch file, written over in place, and is removed when the program ends.
 
 // The spare file opened to be written over for the file at path: only when it is still the file we
-// left, under no other name (a second name would be a user's link to it), and shared as the file is,
-// its mode too (SharedAs): it was the backup, shared as the file was then, and whoever opened it so
-// would read what a save now writes into it. Used up either way: a spare of ours that is not shared
-// so is removed.
+// left, under no other name (a second name would be a user's link to it, a snapshot made with
+// cp -al), and shared as the file is, its mode too (SharedAs): it was the backup, shared as the file
+// was then, and whoever opened it so would read what a save now writes into it. Looked at by its name
+// before it is opened: an open for writing, even one that writes nothing, reaches every watcher of
+// its other names as a write. Used up either way: a spare still ours that is not reused loses the
+// scratch name, its other names keeping the file as it is; one no longer ours is left alone.
 static int ReopenSpare(SaveSlot* s, const std::string& path) {
   FileMade m = s->spare;
   s->spare = FileMade{};
-  if (m.path.empty()) return -1;
-  int fd = Files.OpenFd(m.path.c_str(), O_WRONLY | kOldFileFlags, 0);
   FileLook l;
-  if (fd >= 0 && LookAtFd(fd, &l) && S_ISREG(l.type) && SameFile(l, m) && l.links == 1) {
-    struct stat st;
-    if (PlainFileAt(path, &st) && SharedAs(l, m.path, path, st, true)) {
+  if (m.path.empty() || !LookAt(m.path, &l) || !SameFile(l, m)) return -1;
+  struct stat st;
+  if (l.links == 1 && PlainFileAt(path, &st) && SharedAs(l, m.path, path, st, true)) {
+    const int fd = Files.OpenFd(m.path.c_str(), O_WRONLY | kOldFileFlags, 0);
+    // A name made between the look and the open.
+    if (fd >= 0 && LookAtFd(fd, &l) && SameFile(l, m) && l.links == 1) {
       s->scratch = m;
       return fd;
     }
-    close(fd);
-    RemoveMine(&m);
-    return -1;
+    if (fd >= 0) close(fd);
   }
-  if (fd >= 0) close(fd);
+  RemoveMine(&m);
   return -1;
 }
 

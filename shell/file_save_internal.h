@@ -57,7 +57,6 @@ FILE* NoStream(const std::string& shown, const char* step, int err, const char* 
 // Where a save writes, and what refuses it. Paths are the file system's own (FsPath); names are
 // the game's.
 bool SaveTarget(const std::string& name, std::string* target);
-std::string GameNameOf(const std::string& fsPath);
 std::string ShownFile(const std::string& name, const std::string& target,
                       const std::string& shownAs = {});
 std::string ShownTarget(const std::string& name, const std::string& target,

@@ -339,6 +339,12 @@ TEST_F(StageFiles, NothingIsSavedWithoutACurrentLocationOrUnderAnotherNameThanAS
   }
   EXPECT_EQ(Etap_Save(Name("s11x.etp")), 1) << StageReq.EtapFail.why;
   EXPECT_TRUE(std::filesystem::exists(far + "/b.etp01"));
+  // A refusal there names that folder, its letters the game's cannot hold as '?'.
+  if (SetFlag(far, FS_APPEND_FL)) {
+    EXPECT_EQ(Etap_Save(Name("s11x.etp")), 0);
+    EXPECT_EQ(StageReq.EtapFail.name, Name("s11x.etp") + " -> " + Name("??") + "/b.etp");
+    SetFlag(far, 0);
+  }
   std::filesystem::remove_all(far);
   for (const char* part : {"s11x.etp", "s11x.etp01"}) {
     std::filesystem::remove(Name(part));

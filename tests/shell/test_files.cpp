@@ -63,11 +63,14 @@ struct FailingStream {
   ~FailingStream() { Files.StreamFd = real; }
 };
 
-// The modes that the saves' opens asked for the files they made, since the last clear.
+// The modes that the saves' opens asked for the files they made, and the files standing that they
+// opened to write, since the last clear.
 std::vector<unsigned> gMadeModes;
+std::vector<std::string> gWrittenOld;
 
 int RecordingOpen(const char* path, int flags, unsigned mode) {
   if (flags & O_CREAT) gMadeModes.push_back(mode);
+  else if ((flags & O_ACCMODE) != O_RDONLY) gWrittenOld.push_back(path);
   return open(path, flags, mode);
 }
 
@@ -685,11 +688,18 @@ TEST(FileSave, WritesOverOnlyTheBackupItMadeAndNeverThroughALink) {
   fs::rename("ln_user", "ln_a_tmp2");
   save("s4");
   EXPECT_EQ(ReadAll("ln_a_tmp2"), "user");
-  // A kept backup with a second name (a user's link to it) is not written over either.
+  // A kept backup with a second name (a user's link to it) is not even opened: its scratch name
+  // goes, the next spare takes it, and the other name keeps the file. So does one that fails to open.
   ASSERT_EQ(ReadAll("ln_a_tmp3"), "s2");
   fs::create_hard_link("ln_a_tmp3", "ln_keep");
-  save("s5");
-  EXPECT_EQ(ReadAll("ln_keep"), "s2");
+  gWrittenOld.clear();
+  {
+    SwappedOpen recording(RecordingOpen);
+    save("s5");
+  }
+  EXPECT_TRUE(gWrittenOld.empty());
+  EXPECT_EQ(ReadAll("ln_keep") + ReadAll("ln_a_tmp3") + std::to_string(fs::hard_link_count("ln_keep")),
+            "s2s31");
   {
     SwappedOpen failing;
     EXPECT_EQ(FileSave_Begin("ln_a"), nullptr);
@@ -704,13 +714,12 @@ TEST(FileSave, WritesOverOnlyTheBackupItMadeAndNeverThroughALink) {
     EXPECT_EQ(FileWriteWhole("ln_a", "s6", 2), 0);
   }
   EXPECT_EQ(FileSave_Failure().why, "its scratch file was removed or replaced");
-  EXPECT_EQ(ReadAll("ln_a_tmp5"), "user");
+  EXPECT_EQ(ReadAll("ln_a_tmp3"), "user");
   EXPECT_EQ(ReadAll("ln_a") + ReadAll("ln_a_bak") + ReadAll("ln_target"), "s5s4target");
   EXPECT_EQ(fs::read_symlink("ln_a_tmp"), "ln_target");
   EXPECT_EQ(fs::read_symlink("ln_a_tmp1"), "ln_nowhere");
-  EXPECT_EQ(FilesOf("ln_"),
-            (std::set<std::string>{"ln_a", "ln_a_bak", "ln_a_tmp", "ln_a_tmp1", "ln_a_tmp2", "ln_a_tmp3",
-                                   "ln_a_tmp4", "ln_a_tmp5", "ln_keep", "ln_target"}));
+  EXPECT_EQ(FilesOf("ln_"), (std::set<std::string>{"ln_a", "ln_a_bak", "ln_a_tmp", "ln_a_tmp1",
+                                                   "ln_a_tmp2", "ln_a_tmp3", "ln_keep", "ln_target"}));
 }
 
 namespace {
