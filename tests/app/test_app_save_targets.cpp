@@ -153,10 +153,12 @@ enum class Target {
   kMissingFolder,
   kReadOnly,
   kReadOnlyLocation,
-  kImmutable,  // ... and the four after it: d/s.etp (640), its location file and backup stand
+  kImmutable,  // ... and the six after it: d/s.etp (640), its location file and backup stand
   kAppendOnly,
   kAppendOnlyBackup,
+  kImmutableBackup,
   kAppendOnlyFolder,
+  kAppendOnlyFolderByLink,
   kImmutableFolder,
   kLocationIsBase,
   kLocationIsBaseBackup,
@@ -202,8 +204,12 @@ const Case kCases[] = {
      "write", EACCES},
     {"an append-only backup (chattr +a)", Target::kAppendOnlyBackup, "Operation not permitted",
      "d/s.etp_bak", false, "keep a backup as", 0, true},
+    {"an immutable backup (chattr +i)", Target::kImmutableBackup, "Operation not permitted",
+     "d/s.etp_bak", false, "keep a backup as", 0, true},
     {"an append-only folder", Target::kAppendOnlyFolder,
      "its folder is append-only: nothing in it may be renamed", "d/s.etp"},
+    {"an append-only folder through a link to it", Target::kAppendOnlyFolderByLink,
+     "its folder is append-only: nothing in it may be renamed", "l/s.etp"},
     {"an immutable folder", Target::kImmutableFolder,
      "no new file can be made in d: Operation not permitted", "d/s.etp", false,
      "make a scratch file beside"},
@@ -286,17 +292,23 @@ std::string MakeCase(const Case& c, const fs::path& f) {
     case Target::kImmutable:
     case Target::kAppendOnly:
     case Target::kAppendOnlyBackup:
+    case Target::kImmutableBackup:
     case Target::kAppendOnlyFolder:
+    case Target::kAppendOnlyFolderByLink:
     case Target::kImmutableFolder: {
       WriteAll(f / "d" / "s.etp", "the old text");
       WriteAll(f / "d" / "s.etp01", "the old location");
       WriteAll(f / "d" / "s.etp_bak", "the older text");
       chmod((f / "d" / "s.etp").c_str(), 0640);
+      const bool byLink = c.target == Target::kAppendOnlyFolderByLink;  // l/s.etp, l a link to d
+      if (byLink) fs::create_symlink("d", f / "l");
       const bool folder = c.target >= Target::kAppendOnlyFolder;
-      const bool immutable = c.target == Target::kImmutable || c.target == Target::kImmutableFolder;
-      const fs::path flagged =
-          folder ? f / "d" : f / "d" / (c.target == Target::kAppendOnlyBackup ? "s.etp_bak" : "s.etp");
-      return SetFlag(flagged, immutable ? FS_IMMUTABLE_FL : FS_APPEND_FL) ? "d/s.etp" : "";
+      const bool backup = c.target >= Target::kAppendOnlyBackup && !folder;
+      const bool immutable = c.target == Target::kImmutable || c.target == Target::kImmutableBackup ||
+                             c.target == Target::kImmutableFolder;
+      const fs::path flagged = folder ? f / "d" : f / "d" / (backup ? "s.etp_bak" : "s.etp");
+      if (!SetFlag(flagged, immutable ? FS_IMMUTABLE_FL : FS_APPEND_FL)) return "";
+      return byLink ? "l/s.etp" : "d/s.etp";
     }
     case Target::kLocationIsBase:
       WriteAll(f / "d" / "s.etp", "the old text");

@@ -67,11 +67,10 @@ TEST_F(AppRun, AClickGivesTheCaretItsColumnAndBelowTheLastRowTheLastRow) {
 TEST_F(AppRun, PlayTestAndEditorLeaveTheStartScreenAndEscComesBack) {
   // PlayTest shows play's screen (its top strip alone for now), whose Esc returns; Editor the
   // editor's. Print there makes the game's own file, whatever name a scripted shot took.
-  ASSERT_EQ(
-      Run("answer no\nwait 3\nshot start.bmp\nclick left 750 124\nwait 2\nkey Print\nshot play.bmp\n"
-          "click left 684 12\nwait 2\nshot back.bmp\nclick left 750 145\nwait 2\nshot "
-          "editor.bmp\nclose\n"),
-      0)
+  ASSERT_EQ(Run("answer no\nwait 3\nshot start.bmp\nclick left 750 124\nwait 2\nkey Print\n"
+                "shot play.bmp\nclick left 684 12\nwait 2\nshot back.bmp\nclick left 750 145\n"
+                "wait 2\nshot editor.bmp\nclose\n"),
+            0)
       << ReadAll(dir / "run.out");
   const Picture start = ReadBmp((dir / "start.bmp").string()),
                 play = ReadBmp((dir / "play.bmp").string());

@@ -61,11 +61,10 @@ TEST_F(GameOrders, SelectAttackAndMoveWithAWaypointInsideTheOrderWindow) {
   At(own[1], kMouseSelect);
   EXPECT_EQ(SelList.e[1], own[1]);
 
-  // An order needs an enemy the player sees: then it is every selected unit's fire target, lone
-  // or in a squad.
+  // An order needs an enemy the player sees: then it is every selected unit's fire target.
   SelList_Clear();
   for (Fgr* u : own) SelList_Add(&SelList, u, 0), u->P_AutoTarg = enemy;
-  Fgr* squad = Make(fgrSquadHolder);
+  Fgr* squad = Make(fgrSquadHolder);  // a squad among them, selected as one
   squad->isUnitWork = 3, squad->Sub_Unit_max = 10;
   Fgr* all[5] = {own[0], own[1], own[2], MakeUnit(2, Cell(44, 50)), MakeUnit(2, Cell(56, 50))};
   for (Fgr* u : {all[3], all[4]}) ASSERT_EQ(Fgr_Sub_AddUnit(squad, u, 0), 1);
@@ -75,37 +74,27 @@ TEST_F(GameOrders, SelectAttackAndMoveWithAWaypointInsideTheOrderWindow) {
   EXPECT_EQ(own[0]->P_FireTarg, nullptr);  // unseen: the order went to the ground under it
   enemy->KlientVidit = 1;
   At(enemy, kMouseOrder);
-  for (Fgr* u : all) {
-    EXPECT_EQ(u->P_FireTarg, enemy);
-    EXPECT_EQ(u->P_AutoTarg, nullptr);
-  }
+  // Each unit's route target, waypoint, fire target and automatic target.
+  auto orders = [](const Fgr* u) {
+    return std::tuple(u->targPathKle, u->targPathKle2, u->P_FireTarg, u->P_AutoTarg);
+  };
+  for (Fgr* u : all) EXPECT_EQ(orders(u), std::tuple(Cell(50, 54), 0, enemy, nullptr));
   EXPECT_EQ(Lasers(), lasers + 2);  // a marker for each order
 
-  // A ground order gives the route target and drops the fire target, which would call the unit
-  // back; a second one 1.2 s later gives the waypoint.
+  // A ground order gives the route target, the fire target gone; a second one 1.2 s later the waypoint.
   Frames(16);
   Act(kMouseOrder, 505, 0, 605);
   const int first = Cell(50, 60), second = Cell(60, 60), third = Cell(40, 58);
-  for (Fgr* u : all) {
-    EXPECT_EQ(u->targPathKle, first);
-    EXPECT_EQ(u->targPathKle2, 0);
-    EXPECT_EQ(u->P_FireTarg, nullptr);
-  }
+  for (Fgr* u : all) EXPECT_EQ(orders(u), std::tuple(first, 0, nullptr, nullptr));
   EXPECT_EQ(FieldMouse.LastOrderX * 1000 + FieldMouse.LastOrderZ, 505 * 1000 + 605);
   EXPECT_EQ(Land.LandDecals[2].cell, first);
   Frames(12);
   Act(kMouseOrder, 605, 0, 605);
-  for (Fgr* u : all) {
-    EXPECT_EQ(u->targPathKle, first);
-    EXPECT_EQ(u->targPathKle2, second);
-  }
+  for (Fgr* u : all) EXPECT_EQ(orders(u), std::tuple(first, second, nullptr, nullptr));
   // Outside the window an order replaces the target and drops the waypoint.
   Frames(16);
   Act(kMouseOrder, 405, 0, 585);
-  for (Fgr* u : all) {
-    EXPECT_EQ(u->targPathKle, third);
-    EXPECT_EQ(u->targPathKle2, 0);
-  }
+  for (Fgr* u : all) EXPECT_EQ(orders(u), std::tuple(third, 0, nullptr, nullptr));
   // A selection closes the window: the next ground order is a new target again.
   Frames(1);
   At(own[0], kMouseSelect);

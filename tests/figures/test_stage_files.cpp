@@ -223,12 +223,14 @@ int OpenCounted(const char* path, int flags, unsigned mode) {
 // another program might: for OpenRelinking.
 struct {
   std::string when, name, to;
+  bool hard;  // a hard link; else a symbolic one
 } gRelink;
 
 int OpenRelinking(const char* path, int flags, unsigned mode) {
   if (gRelink.when == path) {
     std::filesystem::remove(gRelink.name);
-    std::filesystem::create_symlink(gRelink.to, gRelink.name);
+    if (gRelink.hard) std::filesystem::create_hard_link(gRelink.to, gRelink.name);
+    else std::filesystem::create_symlink(gRelink.to, gRelink.name);
   }
   return OpenCounted(path, flags, mode);
 }
@@ -275,13 +277,13 @@ TEST_F(StageFiles, NothingIsSavedWithoutACurrentLocationOrUnderAnotherNameThanAS
   // link) of y's, which the save would write in place, where the other part is not. Each is
   // refused before a file is opened to be written.
   const auto removeAll = [this] {  // also by an earlier run
-    for (const char* stem : {"s11x.etp", "s12x.etp", "s13x.etp", "s14x.etp", "y.etp"})
+    for (const char* stem : {"s11x.etp", "s12x.etp", "s13x.etp", "s14x.etp", "s15x.etp", "y.etp"})
       for (const char* end : {"", "01", "_bak", "01_bak"})
         std::filesystem::remove(Name(stem + std::string(end)));
   };
   removeAll();
   ASSERT_EQ(Etap_Save(Name("y.etp")), 1);
-  constexpr char kNotItsBase[] = "a stage's location file is its base file's name and its number";
+  static constexpr char kNotItsBase[] = "a stage's location file is its base file's name and its number";
   constexpr char kBaseLinked[] =
       "it has another name, a hard link, and its location file s11x.etp01 has none: link both "
       "parts or neither";
@@ -361,24 +363,30 @@ TEST_F(StageFiles, NothingIsSavedWithoutACurrentLocationOrUnderAnotherNameThanAS
   EXPECT_EQ(Etap_Save(Name("s12x.etp")), 1);
   EXPECT_EQ(std::filesystem::hard_link_count(Name("s12x.etp")), 1u);
 
-  // A name linked anew while the other part is written is held to the rule again at the commit,
-  // and the base part's scratch file is still found by the name that began it: refused, y's files
-  // as they were, no scratch file left.
+  // A name linked anew, or made a hard link of y's part, while the other part is written is held to
+  // the rule again at the commit, and the base part's scratch file is still found by the name that
+  // began it: refused, y's files (bytes of their own) as they were, no scratch file left.
   const struct {
     const char *stage, *relinked, *to, *whileOpening, *shown;
+    bool hard = false;
+    const char* why = kNotItsBase;
   } kRelinks[] = {
       {"s13x.etp", "s13x.etp01", "y.etp01", "s13x.etp_tmp", "s13x.etp and s13x.etp01 -> y.etp01"},
       {"s14x.etp", "s14x.etp", "y.etp", "s14x.etp01_tmp", "s14x.etp -> y.etp and s14x.etp01"},
+      {"s15x.etp", "s15x.etp01", "y.etp01", "s15x.etp_tmp", "s15x.etp01", true,
+       "it has another name, a hard link, and its base file s15x.etp has none: link both parts or "
+       "neither"},
   };
+  ASSERT_TRUE(WriteAll(Name("y.etp"), "y's base") && WriteAll(Name("y.etp01"), "y's location"));
   for (const auto& row : kRelinks) {
     ASSERT_EQ(Etap_Save(Name(row.stage)), 1);
     const std::string y = ReadAll(Name("y.etp")) + ReadAll(Name("y.etp01"));
-    gRelink = {Name(row.whileOpening), Name(row.relinked), Name(row.to)};
+    gRelink = {Name(row.whileOpening), Name(row.relinked), Name(row.to), row.hard};
     Files.OpenFd = OpenRelinking;
     EXPECT_EQ(Etap_Save(Name(row.stage)), 0) << row.shown;
     Files.OpenFd = keep;
     EXPECT_EQ(StageReq.EtapFail.name + " (" + StageReq.EtapFail.why + ")",
-              Named(row.shown) + " (" + kNotItsBase + ")");
+              Named(row.shown) + " (" + Named(row.why) + ")");
     EXPECT_TRUE(ReadAll(Name("y.etp")) + ReadAll(Name("y.etp01")) == y) << row.shown;
     for (const auto& [name, hash] : FilesOfTheTest())
       EXPECT_EQ(name.find("_tmp"), std::string::npos) << name;

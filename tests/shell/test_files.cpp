@@ -169,6 +169,24 @@ TEST(FileOpenBak, OtherPoliciesRefuseAnExistingFileUnlessAppending) {
     EXPECT_EQ(ReadAll(p), "abc");
     SetAppendOnly(p, false);
   }
+  // An append-only folder takes a stream's new file (which renames nothing) under each policy,
+  // ao/3 beside an append-only backup of a file long gone, but no file written whole.
+  for (const char* p : {"ao/3_bak", "ao"}) SetFlag(p, 0);
+  Clear({"ao"});
+  WriteAll("ao/3_bak", "older");
+  if (!SetFlag("ao/3_bak", FS_APPEND_FL) || !SetFlag("ao", FS_APPEND_FL)) GTEST_SKIP();
+  const short policies[] = {kFileBakMove, kFileBakDelete, kFileBakAppendOnly, kFileBakMove};
+  for (int i = 0; i < 4; i++) {
+    std::string name = "ao/" + std::to_string(i);
+    f = FileOpenBak(name, "", policies[i], kFileBakWrite);
+    EXPECT_TRUE(f && std::fputs("new", f) >= 0 && FileCloseBak(f, name)) << name;
+  }
+  EXPECT_EQ(FileWriteWhole("ao/whole", "new", 3), 0);
+  EXPECT_EQ(FileSave_Failure().why, "its folder is append-only: nothing in it may be renamed");
+  EXPECT_EQ(FolderTree("ao", [](const fs::path& p, const struct stat&) { return ReadAll(p); }),
+            (std::map<std::string, std::string>{
+                {"0", "new"}, {"1", "new"}, {"2", "new"}, {"3", "new"}, {"3_bak", "older"}}));
+  for (const char* p : {"ao/3_bak", "ao"}) SetFlag(p, 0);
 }
 
 TEST(FileOpenBak, EveryPolicyKeepsTheOldFileWhenTheOpenFails) {
