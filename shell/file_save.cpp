@@ -22,7 +22,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/platform.h"
 #include "shell/file_save_internal.h"
 #include "shell/files.h"
 #include "shell/log.h"
@@ -121,19 +120,11 @@ bool SaveTarget(const std::string& name, std::string* target) {
   return true;
 }
 
-// A file system path in the game's letters, for a message only: a character they cannot hold is
-// shown as '?', so the path may name no file the game could open.
-static std::string ShownPathOf(const std::string& fsPath) {
-  std::string out(fsPath.size() + 1, '\0');
-  out.resize((size_t)Plat_Utf8To1251(fsPath.c_str(), out.data(), (int)out.size()));
-  return out;
-}
-
 // The file a save of name writes, as a message names it: name itself (or shownAs, where its caller
 // shows name otherwise: a file written from another folder), or where its links led, even into a
 // folder whose name the game's letters cannot hold: the folder at fault is the one named.
 std::string ShownFile(const std::string& name, const std::string& target, const std::string& shownAs) {
-  if (!target.empty() && target != FsPath(name)) return ShownPathOf(target);
+  if (!target.empty() && target != FsPath(name)) return GamePath(target);
   return shownAs.empty() ? name : shownAs;
 }
 
@@ -596,7 +587,7 @@ void OlderDone(FileMade* older, const std::string& bak, bool saved) {
 // names the file; empty where the message names it already.
 std::string AfterFailWords(const std::string& file, bool restored, const std::string& copy, bool kept) {
   if (restored) return (file.empty() ? "" : file + " ") + "written back as it was";
-  const std::string shown = ShownPathOf(copy);
+  const std::string shown = GamePath(copy);
   return (file.empty() ? "the file" : file) + " is part-written: its old content is " +
          (kept ? "in " + shown : "lost (" + shown + " was replaced meanwhile)");
 }

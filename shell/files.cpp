@@ -92,6 +92,12 @@ std::string FsPath(const std::string& path) {
   return out;
 }
 
+std::string GamePath(const std::string& fsPath) {
+  std::string out(fsPath.size() + 1, '\0');  // never longer than the UTF-8 it comes from
+  out.resize((size_t)Plat_Utf8To1251(fsPath.c_str(), out.data(), (int)out.size()));
+  return out;
+}
+
 FILE* FileOpen(const std::string& path, const char* mode) {
   return std::fopen(FsPath(path).c_str(), mode);
 }
@@ -125,11 +131,7 @@ bool FsLinkEnd(int dirFd, const std::string& fsPath, std::string* end) {
 int DirListNames(const std::string& dir, std::vector<std::string>& list) {
   DIR* d = opendir(FsPath(dir).c_str());
   if (!d) return 0;
-  while (dirent* e = readdir(d)) {
-    std::string name(std::strlen(e->d_name) + 1, '\0');
-    name.resize((size_t)Plat_Utf8To1251(e->d_name, name.data(), (int)name.size()));
-    list.push_back(name);
-  }
+  while (dirent* e = readdir(d)) list.push_back(GamePath(e->d_name));
   closedir(d);
   return 1;
 }

@@ -17,6 +17,9 @@
 // table writes them); the file system names them in UTF-8. Every open, rename and directory change
 // of a game path converts here, once.
 std::string FsPath(const std::string& path);
+// The other way: a path as the file system names it, in the game's letters. A character they cannot
+// hold becomes '?', and the path then names no file: for showing only.
+std::string GamePath(const std::string& fsPath);
 // fopen of a game path.
 FILE* FileOpen(const std::string& path, const char* mode);
 
