@@ -143,14 +143,6 @@ static const char* NotPlainWhyOf(mode_t type) {
   return S_ISDIR(type) ? kWhyFolder : kWhyNotPlain;
 }
 
-// ... of what stands at path, its links followed: null when nothing stands there or a plain file
-// does.
-static const char* NotPlainWhy(const std::string& path) {
-  struct stat st;
-  if (stat(path.c_str(), &st) != 0) return nullptr;
-  return NotPlainWhyOf(st.st_mode);
-}
-
 static int ErrnoOf(const char* why) { return why == kWhyFolder ? EISDIR : EINVAL; }
 
 // Which of the flags that keep a name from being moved or removed the name path itself has (a link
@@ -289,9 +281,12 @@ bool SaveDestination(const std::string& name, std::string* target, bool withBack
   const auto shown = [&] { return ShownTarget(name, *target, shownAs); };
   const bool asked = ask == kFileSaveAsked;
   if (!asked && !NamesFit(*target, withBackup)) return Fail(shown(), "save", errno);
-  if (const char* why = NotPlainWhy(*target)) return Fail(shown(), "write", ErrnoOf(why), why);
+  // One look at the end of the links tells what stands there and whether anything does.
+  struct stat st;
+  const bool stands = stat(target->c_str(), &st) == 0;
+  if (const char* why = stands ? NotPlainWhyOf(st.st_mode) : nullptr)
+    return Fail(shown(), "write", ErrnoOf(why), why);
   if (!asked && !MayWrite(*target, ask)) return Fail(shown(), "write", errno);
-  const bool stands = !asked && FsPathTaken(*target);
   const bool renames = ask == kFileSaveAskWrite || (ask == kFileSaveAskReplaceOrMake && stands);
   if (renames && (KeepFlagsOf(FolderOf(*target) + "/.") & FS_APPEND_FL))
     return Fail(shown(), "write", EPERM, kWhyFolderAppendOnly);
@@ -304,7 +299,7 @@ bool SaveDestination(const std::string& name, std::string* target, bool withBack
   };
   if (const char* why = NotPlainWhyOf(l.type)) return failBak(ErrnoOf(why), why);
   // Only the file that stands is moved aside: a new file's save leaves the backup's name alone.
-  return !stands || !KeepFlagsOf(bak, l) || failBak(EPERM, "");
+  return asked || !stands || !KeepFlagsOf(bak, l) || failBak(EPERM, "");
 }
 
 // Which file a save's target is: the file itself where one stands, else the name in its folder,
