@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -74,15 +73,13 @@ int RecordingOpen(const char* path, int flags, unsigned mode) {
   return open(path, flags, mode);
 }
 
-// Marks the file at p append-only (on) or not, as chattr does: false where that cannot be done.
-bool SetAppendOnly(const char* p, bool on) {
-  const int fd = open(p, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-  int flags = 0;
-  bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;  // EBADF where the open failed
-  flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
-  ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  close(fd);
-  return ok;
+// A stream's save of text under the backup policy.
+int ByBackupPolicy(const std::string& name, const std::string& text, short policy) {
+  std::string n = name;
+  FILE* f = FileOpenBak(n, "", policy, kFileBakWrite);
+  if (!f) return 0;
+  std::fputs(text.c_str(), f);
+  return FileCloseBak(f, n);
 }
 
 std::string Cwd() {
@@ -155,10 +152,10 @@ TEST(FileOpenBak, OtherPoliciesRefuseAnExistingFileUnlessAppending) {
   EXPECT_EQ(empty, "");
   for (const bool appendOnly : {false, true}) {
     const char* p = appendOnly ? "p0_append_only.bin" : "p0.bin";
-    SetAppendOnly(p, false);  // as a run that stopped early left it
+    SetFlag(p, 0);  // as a run that stopped early left it
     Clear({p});
     WriteAll(p, "ab");
-    if (appendOnly && !SetAppendOnly(p, true)) GTEST_SKIP() << "no append-only flag here";
+    if (appendOnly && !SetFlag(p, FS_APPEND_FL)) GTEST_SKIP() << "no append-only flag here";
     std::string name = p;
     EXPECT_EQ(FileOpenBak(name, "", kFileBakAppendOnly, kFileBakWrite), nullptr);
     EXPECT_EQ(FileOpenBak(name, "", 7, kFileBakReadWrite), nullptr);  // any other number
@@ -167,7 +164,7 @@ TEST(FileOpenBak, OtherPoliciesRefuseAnExistingFileUnlessAppending) {
     std::fputs("c", f);
     EXPECT_EQ(FileCloseBak(f, name), 1);
     EXPECT_EQ(ReadAll(p), "abc");
-    SetAppendOnly(p, false);
+    SetFlag(p, 0);
   }
   // An append-only folder takes a stream's new file (which renames nothing) under each policy,
   // ao/3 beside an append-only backup of a file long gone, but no file written whole.
@@ -176,11 +173,8 @@ TEST(FileOpenBak, OtherPoliciesRefuseAnExistingFileUnlessAppending) {
   WriteAll("ao/3_bak", "older");
   if (!SetFlag("ao/3_bak", FS_APPEND_FL) || !SetFlag("ao", FS_APPEND_FL)) GTEST_SKIP();
   const short policies[] = {kFileBakMove, kFileBakDelete, kFileBakAppendOnly, kFileBakMove};
-  for (int i = 0; i < 4; i++) {
-    std::string name = "ao/" + std::to_string(i);
-    f = FileOpenBak(name, "", policies[i], kFileBakWrite);
-    EXPECT_TRUE(f && std::fputs("new", f) >= 0 && FileCloseBak(f, name)) << name;
-  }
+  for (int i = 0; i < 4; i++)
+    EXPECT_EQ(ByBackupPolicy("ao/" + std::to_string(i), "new", policies[i]), 1) << i;
   EXPECT_EQ(FileWriteWhole("ao/whole", "new", 3), 0);
   EXPECT_EQ(FileSave_Failure().why, "its folder is append-only: nothing in it may be renamed");
   EXPECT_EQ(FolderTree("ao", [](const fs::path& p, const struct stat&) { return ReadAll(p); }),
@@ -752,14 +746,6 @@ struct Writer {
 
 int ByWholeWrite(const std::string& name, const std::string& text) {
   return FileWriteWhole(name, text.data(), text.size());
-}
-
-int ByBackupPolicy(const std::string& name, const std::string& text, short policy) {
-  std::string n = name;
-  FILE* f = FileOpenBak(n, "", policy, kFileBakWrite);
-  if (!f) return 0;
-  std::fputs(text.c_str(), f);
-  return FileCloseBak(f, n);
 }
 
 int ByPolicy2(const std::string& name, const std::string& text) {
